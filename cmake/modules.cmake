@@ -1,0 +1,61 @@
+# Helpers that turn the folder layout into targets, so adding a file never
+# means editing a list.
+
+function(vostrand_sources out)
+  set(files)
+  foreach(dir ${ARGN})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${VOSTRAND_ROOT}/${dir}/*.cpp)
+    list(APPEND files ${found})
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+set(VOSTRAND_ENGINE_MODULES "" CACHE INTERNAL "")
+
+# vostrand_engine_module(name DIRS folders... DEPS targets-or-module-names...)
+function(vostrand_engine_module name)
+  cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
+  vostrand_sources(src ${M_DIRS})
+  set(target vostrand_engine_${name})
+  add_library(${target} STATIC ${src} ${VOSTRAND_ROOT}/cmake/empty.cpp)
+  target_include_directories(${target} PUBLIC ${VOSTRAND_ROOT})
+  foreach(dep ${M_DEPS})
+    if(TARGET vostrand_engine_${dep})
+      target_link_libraries(${target} PUBLIC vostrand_engine_${dep})
+    else()
+      target_link_libraries(${target} PRIVATE ${dep})
+    endif()
+  endforeach()
+  set(VOSTRAND_ENGINE_MODULES ${VOSTRAND_ENGINE_MODULES} ${target} CACHE INTERNAL "")
+endfunction()
+
+# Every folder under tests/ that holds .cpp files becomes one test program,
+# named after its path: tests/engine/scene -> test_engine_scene. Helpers shared
+# by all tests live in tests/support and are linked into each program.
+function(vostrand_test_folders root)
+  file(GLOB support CONFIGURE_DEPENDS ${root}/support/*.cpp)
+  add_library(vostrand_test_support STATIC ${support} ${VOSTRAND_ROOT}/cmake/empty.cpp)
+  target_include_directories(vostrand_test_support PUBLIC ${VOSTRAND_ROOT})
+  target_link_libraries(vostrand_test_support PUBLIC vostrand_game GTest::gtest GTest::gmock)
+  target_compile_definitions(vostrand_test_support PUBLIC VOSTRAND_TEST_DATA="${root}/data")
+
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${root}/*.cpp)
+  set(dirs)
+  foreach(f ${all})
+    get_filename_component(d ${f} DIRECTORY)
+    list(APPEND dirs ${d})
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  foreach(d ${dirs})
+    file(RELATIVE_PATH rel ${root} ${d})
+    if(rel STREQUAL "support")
+      continue()
+    endif()
+    string(REPLACE "/" "_" name "test_${rel}")
+    file(GLOB src CONFIGURE_DEPENDS ${d}/*.cpp)
+    add_executable(${name} ${src})
+    target_link_libraries(${name} PRIVATE vostrand_test_support GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${VOSTRAND_ROOT}
+      PROPERTIES ENVIRONMENT "VOSTRAND_TEST=1")
+  endforeach()
+endfunction()

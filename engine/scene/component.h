@@ -1,0 +1,208 @@
+// Components: the behaviour attached to an object. Game components derive
+// from Behaviour<Self> (or Behaviour<Self, Base> to extend another component),
+// which gives them copying for templates and their table of methods called by
+// name. A class lists those methods once:
+//
+//   static void register_methods(engine::MethodTable<Hud>& m) {
+//     m.add("HudOff", &Hud::HudOff);
+//     m.add("ShowPanel", &Hud::ShowPanel);   // a routine: starts it
+//   }
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+
+#include "engine/core/value.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class Collider;
+struct Collision;
+
+class Component {
+ public:
+  virtual ~Component() = default;
+
+  GameObject& game_object() const { return *owner_; }
+  Transform& transform() const;
+  World& world() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool on);
+  bool is_active_and_enabled() const;
+
+  // Lifecycle, called by the frame loop.
+  virtual void awake() {}
+  virtual void on_enable() {}
+  virtual void start() {}
+  virtual void fixed_update() {}
+  virtual void update() {}
+  virtual void late_update() {}
+  virtual void on_gui() {}
+  virtual void on_disable() {}
+  virtual void on_destroy() {}
+
+  // Contacts, reported on the colliders' own objects.
+  virtual void on_trigger_enter(Collider&) {}
+  virtual void on_trigger_stay(Collider&) {}
+  virtual void on_trigger_exit(Collider&) {}
+  virtual void on_collision_enter(const Collision&) {}
+  virtual void on_collision_stay(const Collision&) {}
+  virtual void on_collision_exit(const Collision&) {}
+
+  // Application events (focus lost and regained, quit), distinct from the game's own pause.
+  virtual void on_application_pause(bool /*paused*/) {}
+  virtual void on_application_focus(bool /*focused*/) {}
+  virtual void on_application_quit() {}
+
+  // Routines. Starting one runs it at once up to its first wait. A routine
+  // started on an inactive object starts nothing.
+  RoutineHandle start_routine(Routine routine);
+  // Starts the routine registered under `name`; a name the class lacks starts nothing.
+  RoutineHandle start_routine(std::string_view name, const Value& arg = {});
+  void stop_routine(RoutineHandle handle);
+  // Stops the routines this component started by `name`.
+  void stop_routine(std::string_view name);
+  void stop_all_routines();
+
+  // Delayed and repeated calls of a method by name, on scaled time.
+  void invoke(std::string_view method, float delay);
+  void invoke_repeating(std::string_view method, float delay, float rate);
+  void cancel_invoke();
+  void cancel_invoke(std::string_view method);
+  bool is_invoking() const;
+  bool is_invoking(std::string_view method) const;
+
+  // Calls the method registered under `name`; false when the class has none.
+  virtual bool call(std::string_view name, const Value& arg = {});
+  virtual bool has_method(std::string_view) const { return false; }
+  virtual std::unique_ptr<Component> clone() const = 0;
+  virtual const char* type_name() const { return typeid(*this).name(); }
+
+  int slot() const { return slot_; }
+
+ protected:
+  Component() = default;
+  // A copy is a fresh, unattached component with the same fields.
+  Component(const Component& o) : enabled_(o.enabled_) {}
+  Component& operator=(const Component&) = delete;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* owner_ = nullptr;
+  int slot_ = -1;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enable_delivered_ = false;  // on_enable called and on_disable not yet
+  bool started_ = false;
+  bool start_queued_ = false;
+  bool destroy_pending_ = false;
+  std::string routine_name_;  // set while a routine is started by name
+  RoutineId last_started_ = 0;
+};
+
+namespace detail {
+template <class T>
+struct ArgOf;
+template <class C, class R>
+struct ArgOf<R (C::*)()> {
+  using type = void;
+  using result = R;
+};
+template <class C, class R, class A>
+struct ArgOf<R (C::*)(A)> {
+  using type = A;
+  using result = R;
+};
+}  // namespace detail
+
+template <class T>
+class MethodTable {
+ public:
+  using Fn = bool (*)(T&, const Value&, void* member);
+
+  template <class M>
+  void add(std::string name, M member) {
+    auto stored = std::make_shared<M>(member);
+    entries_[std::move(name)] = [stored](T& self, const Value& arg) {
+      using Info = detail::ArgOf<M>;
+      if constexpr (std::is_same_v<typename Info::result, Routine>) {
+        if constexpr (std::is_void_v<typename Info::type>) {
+          self.start_routine((self.*(*stored))());
+        } else {
+          self.start_routine((self.*(*stored))(arg.template as<typename Info::type>()));
+        }
+      } else {
+        if constexpr (std::is_void_v<typename Info::type>) {
+          (self.*(*stored))();
+        } else {
+          (self.*(*stored))(arg.template as<typename Info::type>());
+        }
+      }
+    };
+  }
+
+  bool call(T& self, std::string_view name, const Value& arg) const {
+    auto it = entries_.find(std::string(name));
+    if (it == entries_.end()) return false;
+    it->second(self, arg);
+    return true;
+  }
+  bool has(std::string_view name) const { return entries_.count(std::string(name)) != 0; }
+
+ private:
+  std::unordered_map<std::string, std::function<void(T&, const Value&)>> entries_;
+};
+
+template <class Derived, class Base = Component>
+class Behaviour : public Base {
+ public:
+  using Base::Base;
+
+  bool call(std::string_view name, const Value& arg = {}) override {
+    if (table().call(static_cast<Derived&>(*this), name, arg)) return true;
+    if constexpr (std::is_same_v<Base, Component>) {
+      return false;
+    } else {
+      return Base::call(name, arg);
+    }
+  }
+  bool has_method(std::string_view name) const override {
+    if (table().has(name)) return true;
+    if constexpr (std::is_same_v<Base, Component>) {
+      return false;
+    } else {
+      return Base::has_method(name);
+    }
+  }
+  std::unique_ptr<Component> clone() const override {
+    if constexpr (std::is_abstract_v<Derived>) {
+      return nullptr;
+    } else {
+      return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+  }
+
+ private:
+  static const MethodTable<Derived>& table() {
+    static const MethodTable<Derived> t = [] {
+      MethodTable<Derived> m;
+      if constexpr (requires { Derived::register_methods(m); }) Derived::register_methods(m);
+      return m;
+    }();
+    return t;
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/scene/game_object.h"
+
+#include <unordered_map>
+
+#include "engine/scene/world.h"
+
+namespace engine {
+
+namespace detail {
+namespace {
+struct Slot {
+  GameObject* object = nullptr;
+  std::uint32_t generation = 1;
+};
+std::vector<Slot>& table() {
+  static std::vector<Slot> t(1);  // index 0 is never used
+  return t;
+}
+std::vector<std::uint32_t>& free_slots() {
+  static std::vector<std::uint32_t> f;
+  return f;
+}
+thread_local const std::unordered_map<std::uint64_t, ObjectId>* g_remap = nullptr;
+}  // namespace
+
+ObjectId register_object(GameObject* g) {
+  auto& t = table();
+  std::uint32_t index;
+  if (!free_slots().empty()) {
+    index = free_slots().back();
+    free_slots().pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(t.size());
+    t.push_back({});
+  }
+  t[index].object = g;
+  return {index, t[index].generation};
+}
+
+void unregister_object(ObjectId id) {
+  auto& t = table();
+  if (id.index >= t.size() || t[id.index].generation != id.generation) return;
+  t[id.index].object = nullptr;
+  if (++t[id.index].generation == 0) t[id.index].generation = 1;
+  free_slots().push_back(id.index);
+}
+
+GameObject* lookup_object(ObjectId id) {
+  auto& t = table();
+  if (id.index == 0 || id.index >= t.size()) return nullptr;
+  const Slot& s = t[id.index];
+  return s.generation == id.generation ? s.object : nullptr;
+}
+
+Component* lookup_component(ObjectId id, int slot) {
+  GameObject* g = lookup_object(id);
+  return g ? g->component_at(slot) : nullptr;
+}
+
+ObjectId id_of(const GameObject* g) { return g->id(); }
+
+ObjectId id_of_owner(const Component* c, int* slot) {
+  *slot = c->slot();
+  return c->game_object().id();
+}
+
+ObjectId remap(ObjectId id) {
+  if (!g_remap || id.generation == 0) return id;
+  auto it = g_remap->find(id.key());
+  return it == g_remap->end() ? id : it->second;
+}
+
+void set_remap(const std::unordered_map<std::uint64_t, ObjectId>* m) { g_remap = m; }
+}  // namespace detail
+
+GameObject::GameObject(World& world, std::string name)
+    : world_(&world), name_(std::move(name)), transform_(*this) {
+  id_ = detail::register_object(this);
+}
+
+GameObject::~GameObject() { detail::unregister_object(id_); }
+
+bool GameObject::is_persistent() const {
+  const Transform* t = &transform_;
+  while (t->parent()) t = t->parent();
+  return t->game_object().persistent_;
+}
+
+Component* GameObject::component_at(int slot) const {
+  if (slot < 0 || slot >= static_cast<int>(components_.size())) return nullptr;
+  return components_[slot].get();
+}
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+  c->owner_ = this;
+  c->slot_ = static_cast<int>(components_.size());
+  Component& ref = *c;
+  components_.push_back(std::move(c));
+  world_->component_attached(ref);
+}
+
+void GameObject::set_active(bool active) {
+  if (active_self_ == active) return;
+  active_self_ = active;
+  world_->object_active_changed(*this);
+}
+
+void GameObject::send_message(std::string_view method, const Value& arg) {
+  if (!active_in_hierarchy_) return;
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    if (Component* c = components_[i].get()) c->call(method, arg);
+}
+
+void GameObject::broadcast_message(std::string_view method, const Value& arg) {
+  if (!active_in_hierarchy_) return;
+  send_message(method, arg);
+  auto children = transform_.children();
+  for (Transform* t : children) t->game_object().broadcast_message(method, arg);
+}
+
+}  // namespace engine

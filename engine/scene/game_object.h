@@ -1,0 +1,137 @@
+// Scene objects: a name, a tag, a layer, an active flag, a transform and
+// the components attached to it. Objects belong to the world; create and
+// destroy them through it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+class World;
+
+class GameObject {
+ public:
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string tag) { tag_ = std::move(tag); }
+  bool compare_tag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void set_layer(int layer) { layer_ = layer; }
+
+  bool active_self() const { return active_self_; }
+  bool active_in_hierarchy() const { return active_in_hierarchy_; }
+  void set_active(bool active);
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  World& world() const { return *world_; }
+  ObjectId id() const { return id_; }
+  bool is_template() const { return template_; }
+  bool is_persistent() const;
+  // True from the call to destroy until the object is gone at the end of the frame.
+  bool is_destroying() const { return destroy_pending_; }
+  const std::string& scene() const { return scene_; }
+
+  // Attaches a new component. On an active object outside a scene build its
+  // awake and enable run at once; start runs before its first update.
+  template <class T, class... Args>
+  T* add(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    attach(std::move(c));
+    return raw;
+  }
+
+  template <class T>
+  T* get() const {
+    for (const auto& c : components_)
+      if (c && !c->destroy_pending_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> get_all() const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+      if (c && !c->destroy_pending_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  // This object first, then its descendants depth first.
+  template <class T>
+  T* get_in_children(bool include_inactive = false) const {
+    T* found = nullptr;
+    visit_tree(include_inactive, [&](const GameObject& g) {
+      if (!found) found = g.get<T>();
+      return found == nullptr;
+    });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> get_all_in_children(bool include_inactive = false) const {
+    std::vector<T*> out;
+    visit_tree(include_inactive, [&](const GameObject& g) {
+      for (T* t : g.get_all<T>()) out.push_back(t);
+      return true;
+    });
+    return out;
+  }
+  template <class T>
+  T* get_in_parent() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+      if (T* c = t->game_object().get<T>()) return c;
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  Component* component_at(int slot) const;
+
+  // Calls the named method on every component of this active object that has it.
+  void send_message(std::string_view method, const Value& arg = {});
+  // The same on this object and every active descendant.
+  void broadcast_message(std::string_view method, const Value& arg = {});
+
+ private:
+  friend class World;
+  friend class Component;
+  friend class Transform;
+  GameObject(World& world, std::string name);
+  void attach(std::unique_ptr<Component> c);
+  template <class F>
+  void visit_tree(bool include_inactive, F&& f) const {
+    if (!include_inactive && !active_in_hierarchy_) return;
+    if (!f(*this)) return;
+    for (Transform* c : transform_.children())
+      c->game_object().visit_tree(include_inactive, f);
+  }
+
+  World* world_;
+  ObjectId id_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool active_self_ = true;
+  bool active_in_hierarchy_ = true;
+  bool template_ = false;
+  bool persistent_ = false;
+  bool destroy_pending_ = false;
+  std::string scene_;
+  std::uint64_t creation_ = 0;
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

@@ -1,0 +1,275 @@
+// The world: the loaded scenes with their objects, the frame loop, time,
+// routines, delayed calls, the random source, the log and the services.
+// One world runs at a time; the game's static helpers reach it through
+// World::current(), the way the game's code reaches the engine's statics.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/service.h"
+#include "engine/scene/settings.h"
+
+namespace engine {
+
+struct WorldOptions {
+  double frame_time = 1.0 / 60.0;  // unscaled seconds per frame
+  double fixed_step = 0.02;
+  std::uint64_t seed = 1;
+  int async_load_frames = 4;       // how long an asynchronous scene load takes...
+  double async_load_seconds = -1;  // ...or, when not negative, how many real seconds
+  int max_fixed_steps_per_frame = 8;
+};
+
+class Time {
+ public:
+  float delta_time() const { return static_cast<float>(delta_); }
+  float unscaled_delta_time() const { return static_cast<float>(unscaled_delta_); }
+  float fixed_delta_time() const { return static_cast<float>(fixed_step_); }
+  double time() const { return time_; }
+  double unscaled_time() const { return unscaled_time_; }
+  double realtime_since_startup() const { return realtime_; }
+  double time_since_level_load() const { return since_level_load_; }
+  std::uint64_t frame_count() const { return frame_; }
+  std::uint64_t fixed_step_count() const { return fixed_steps_; }
+  float time_scale() const { return scale_; }
+  void set_time_scale(float s) { scale_ = s < 0 ? 0 : s; }
+
+ private:
+  friend class World;
+  double delta_ = 0, unscaled_delta_ = 0, fixed_step_ = 0.02;
+  double time_ = 0, unscaled_time_ = 0, realtime_ = 0, since_level_load_ = 0;
+  double fixed_accum_ = 0;
+  std::uint64_t frame_ = 0, fixed_steps_ = 0;
+  float scale_ = 1;
+};
+
+// An asynchronous scene load: progress climbs to 0.9 while it loads and holds
+// there until activation is allowed; then the scene switches and it is done.
+class AsyncLoad {
+ public:
+  float progress() const { return progress_; }
+  bool is_done() const { return done_; }
+  bool allow_scene_activation = true;
+  const std::string& scene() const { return scene_; }
+
+ private:
+  friend class World;
+  std::string scene_;
+  float progress_ = 0;
+  bool done_ = false;
+  int frames_ = 0;
+  double seconds_ = 0;
+};
+
+using SceneBuilder = std::function<void(World&)>;
+
+class World {
+ public:
+  explicit World(WorldOptions options = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& current();
+  static World* current_or_null();
+
+  // --- objects -----------------------------------------------------------
+  GameObject* create(std::string name = "GameObject", Transform* parent = nullptr);
+  // A template lives outside every scene: never updated, never found, kept across loads.
+  GameObject* create_template(std::string name);
+  // Deep copy of an object tree with its components and fields; handles into
+  // the copied tree point into the copy. Awake and enable run on the copy's
+  // active objects, parents first, components in order.
+  GameObject* instantiate(const GameObject& original, Transform* parent = nullptr);
+  GameObject* instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                          Transform* parent = nullptr);
+  // Destroyed at the end of the frame (or after `delay` scaled seconds) with its children.
+  void destroy(GameObject* object, float delay = 0);
+  void destroy(Component* component);
+  void dont_destroy_on_load(GameObject* object);
+
+  // Active objects only; "a/b" finds child b of root object a.
+  GameObject* find(std::string_view name) const;
+  GameObject* find_with_tag(std::string_view tag) const;
+  // In creation order, so "the first found" is stable.
+  std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
+  template <class T>
+  T* find_object_of_type(bool include_inactive = false) const {
+    for (const auto& o : objects_)
+      if (!o->destroy_pending_ && (include_inactive || o->active_in_hierarchy_))
+        if (T* t = o->get<T>()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> find_objects_of_type(bool include_inactive = false) const {
+    std::vector<T*> out;
+    for (const auto& o : objects_)
+      if (!o->destroy_pending_ && (include_inactive || o->active_in_hierarchy_))
+        for (T* t : o->get_all<T>()) out.push_back(t);
+    return out;
+  }
+  std::vector<GameObject*> root_objects() const;
+  std::size_t object_count() const { return objects_.size(); }
+
+  // --- time, randomness, clock, log, settings -----------------------------
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  Log& log() { return log_; }
+  Settings& settings() { return settings_; }
+  const WallClock& clock() const { return *clock_; }
+  // A clock the world does not advance (for example the machine's own).
+  void set_clock(std::unique_ptr<WallClock> clock);
+  // The default clock: starts at `start` and advances with unscaled frame time.
+  void use_simulated_clock(DateTime start);
+  // Moves the simulated clock without running frames (time spent outside the game).
+  void advance_clock(double seconds);
+  const WorldOptions& options() const { return options_; }
+  void set_async_load_seconds(double s) { options_.async_load_seconds = s; }
+  void set_async_load_frames(int n) { options_.async_load_frames = n; }
+
+  // --- services ----------------------------------------------------------
+  template <class S>
+  S& service() {
+    auto it = services_.find(std::type_index(typeid(S)));
+    if (it != services_.end()) return static_cast<S&>(*it->second);
+    std::unique_ptr<S> s;
+    if constexpr (std::is_constructible_v<S, World&>) {
+      s = std::make_unique<S>(*this);
+    } else {
+      s = std::make_unique<S>();
+    }
+    S& ref = *s;
+    add_service(std::type_index(typeid(S)), std::move(s));
+    return ref;
+  }
+  template <class S>
+  S* find_service() const {
+    auto it = services_.find(std::type_index(typeid(S)));
+    return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+  }
+  // Puts a chosen implementation in place (before first use).
+  template <class S>
+  void set_service(std::unique_ptr<S> s) {
+    add_service(std::type_index(typeid(S)), std::move(s));
+  }
+
+  // --- scenes ------------------------------------------------------------
+  void register_scene(std::string name, int index, SceneBuilder builder);
+  bool has_scene(std::string_view name) const;
+  std::string scene_name(int index) const;
+  // Switches at the end of this frame; an unknown name is logged and ignored.
+  void load_scene(std::string_view name);
+  void load_scene(int index);
+  std::shared_ptr<AsyncLoad> load_scene_async(std::string_view name);
+  // Builds a scene beside the loaded ones at once.
+  void load_scene_additive(std::string_view name);
+  const std::string& active_scene() const { return active_scene_; }
+  int active_scene_index() const;
+  // Every scene switch, in order (the command prints them).
+  std::function<void(const std::string&)> on_scene_loaded;
+
+  // --- the frame loop ----------------------------------------------------
+  void step();
+  void step_frames(int n);
+  // Runs frames until `seconds` of unscaled time have passed.
+  void step_seconds(double seconds);
+  // Runs frames until `done` answers true or `max_frames` ran; true when done.
+  bool step_until(const std::function<bool()>& done, int max_frames = 100000);
+
+  // Application events: focus lost / regained, quit.
+  void application_pause(bool paused);
+  void application_quit();
+
+  // --- routines and delayed calls (used by Component) ----------------------
+  RoutineHandle start_routine(Component& owner, Routine routine, std::string name = {});
+  void stop_routine(RoutineId id);
+  void stop_routines_of(const Component& owner, std::string_view name = {});
+  bool routine_running(RoutineId id) const;
+  void await_routine(Routine::Handle waiter, RoutineId other);
+  void invoke(Component& owner, std::string_view method, double delay, double rate);
+  void cancel_invoke(const Component& owner, std::string_view method = {});
+  bool is_invoking(const Component& owner, std::string_view method = {}) const;
+  std::size_t routine_count() const;
+  bool in_end_of_frame_pass() const { return in_eof_pass_; }
+
+  // Internal: component enable changes and attachment.
+  void component_attached(Component& c);
+  void component_enabled_changed(Component& c);
+  void object_active_changed(GameObject& g);
+
+ private:
+  struct RoutineEntry;
+  struct Invocation;
+  struct SceneInfo {
+    std::string name;
+    int index;
+    SceneBuilder build;
+  };
+
+  void add_service(std::type_index type, std::unique_ptr<Service> s);
+  GameObject* new_object(std::string name, bool is_template);
+  GameObject* copy_tree(const GameObject& src, Transform* parent, bool as_template);
+  void finish_build();
+  void awaken(GameObject& root);
+  void activate_component(Component& c);
+  void deliver_disable(GameObject& root);
+  void queue_start(Component& c);
+  void flush_starts();
+  template <class F>
+  void for_each_live_component(F&& f);
+  void resume(RoutineEntry& e);
+  void resume_where(WaitKind kind);
+  void resume_waiters_of(RoutineId id);
+  void stop_routines_of_object(const GameObject& g);
+  void compact_routines();
+  void run_invocations();
+  void process_destroys();
+  void destroy_now(GameObject& g);
+  void switch_scene(const SceneInfo& scene, bool additive);
+  void tick_async_loads();
+  void guarded(Component& c, const char* what, const std::function<void()>& f);
+  void update_active(GameObject& g, bool parent_active);
+
+  WorldOptions options_;
+  Time time_;
+  Random random_;
+  Log log_;
+  Settings settings_;
+  std::unique_ptr<WallClock> clock_;
+  bool simulated_clock_ = true;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<std::unique_ptr<GameObject>> templates_;
+  std::uint64_t next_creation_ = 1;
+  std::vector<std::pair<ObjectId, int>> start_queue_;
+  std::vector<std::pair<Ref<GameObject>, double>> delayed_destroys_;
+  std::vector<ObjectId> destroy_queue_;
+  std::vector<std::pair<ObjectId, int>> component_destroy_queue_;
+  std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  RoutineId next_routine_ = 1;
+  std::vector<Invocation> invocations_;
+  std::uint64_t next_invocation_ = 1;
+  std::map<std::type_index, std::unique_ptr<Service>> services_;
+  std::vector<Service*> service_order_;
+  std::vector<SceneInfo> scenes_;
+  std::string active_scene_;
+  const SceneInfo* pending_scene_ = nullptr;
+  std::vector<std::shared_ptr<AsyncLoad>> async_loads_;
+  int build_depth_ = 0;
+  std::vector<std::pair<ObjectId, int>> build_pending_;
+  bool in_eof_pass_ = false;
+  bool destroying_world_ = false;
+  World* previous_ = nullptr;
+};
+
+}  // namespace engine
