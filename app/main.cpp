@@ -1,7 +1,29 @@
+// The vostrand command.
+#include <CLI/CLI.hpp>
+
 #include <iostream>
-#include "engine/scene/world.h"
-int main() {
-  engine::World w;
-  w.step();
-  std::cout << "frames " << w.time().frame_count() << "\n";
+
+#include "app/play.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Vostrand: the stealth game, played headless"};
+  cli.require_subcommand(1);
+
+  app::PlayOptions play;
+  CLI::App* p = cli.add_subcommand("play", "Run the game headless and print what happens");
+  p->add_option("--save", play.save_path, "The SQLite save file (default: " +
+                                               app::default_save_path() + ")");
+  p->add_option("--seed", play.seed, "Seed of the random source")->capture_default_str();
+  p->add_option("--seconds", play.seconds, "Time limit in game seconds")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  p->add_option("--scene", play.scene, "Start in this scene instead of the start-up scene");
+  p->add_option("--settings", play.settings_path, "JSON file of the game's outside settings")
+      ->check(CLI::ExistingFile);
+  p->add_flag("--events", play.events, "Print every analytics text as 'event: ...'");
+  p->add_flag("--quiet", play.quiet_log, "Do not print log lines");
+
+  CLI11_PARSE(cli, argc, argv);
+  if (p->parsed()) return app::play(play, std::cout, std::cerr);
+  return 0;
 }

@@ -126,6 +126,7 @@ class World {
   const Time& time() const { return time_; }
   Random& random() { return random_; }
   Log& log() { return log_; }
+  const Log& log() const { return log_; }
   Settings& settings() { return settings_; }
   const WallClock& clock() const { return *clock_; }
   // A clock the world does not advance (for example the machine's own).

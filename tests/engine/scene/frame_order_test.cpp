@@ -1,0 +1,205 @@
+// When each callback, wait and delayed call lands, frame by frame.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/scene_fixture.h"
+
+namespace {
+
+using engine::Routine;
+
+std::vector<std::string>* g_trace = nullptr;
+void trace(const std::string& s) {
+  if (g_trace) g_trace->push_back(s);
+}
+
+class Recorder : public engine::Behaviour<Recorder> {
+ public:
+  void awake() override { trace("awake"); }
+  void on_enable() override { trace("enable"); }
+  void start() override { trace("start"); }
+  void fixed_update() override { trace("fixed"); }
+  void update() override { trace("update"); }
+  void late_update() override { trace("late"); }
+  void on_disable() override { trace("disable"); }
+  void on_destroy() override { trace("destroy"); }
+  void Ping() { trace("ping"); }
+  Routine Frames() {
+    trace("r:begin");
+    co_await engine::next_frame();
+    trace("r:frame");
+    co_await engine::end_of_frame();
+    trace("r:eof");
+    co_await engine::fixed_step();
+    trace("r:fixed");
+  }
+  static void register_methods(engine::MethodTable<Recorder>& m) {
+    m.add("Ping", &Recorder::Ping);
+    m.add("Frames", &Recorder::Frames);
+  }
+};
+
+class FrameOrderTest : public vtest::SceneTest {
+ protected:
+  void SetUp() override { g_trace = &log; }
+  void TearDown() override { g_trace = nullptr; }
+  std::vector<std::string> take() { return std::exchange(log, {}); }
+  std::vector<std::string> log;
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(FrameOrderTest, CallbacksOfTheFirstFramesLandInOrder) {
+  auto* obj = make("a");
+  auto* r = obj->add<Recorder>();
+  EXPECT_EQ(take(), (V{"awake", "enable"}));
+  r->invoke("Ping", 0);
+  r->start_routine("Frames");
+  EXPECT_EQ(take(), (V{"r:begin"}));
+  frames(1);  // 1/60 s: no fixed step yet (0.02 s)
+  EXPECT_EQ(take(), (V{"start", "update", "ping", "r:frame", "late", "r:eof"}));
+  frames(1);  // 2/60 s crosses the first fixed step
+  EXPECT_EQ(take(), (V{"fixed", "r:fixed", "update", "late"}));
+  world.destroy(obj);
+  EXPECT_TRUE(take().empty());  // deferred to the end of the frame
+  frames(1);
+  EXPECT_EQ(take(), (V{"fixed", "update", "late", "disable", "destroy"}));
+}
+
+TEST_F(FrameOrderTest, StartWaitsUntilTheCreatorHasSetFields) {
+  struct Probe : engine::Behaviour<Probe> {
+    int seen = -1, value = 0;
+    void start() override { seen = value; }
+  };
+  auto* p = make()->add<Probe>();
+  p->value = 7;
+  frames(1);
+  EXPECT_EQ(p->seen, 7);
+}
+
+TEST_F(FrameOrderTest, DisabledComponentGetsAwakeButNoEnableOrStartUntilEnabled) {
+  auto* obj = world.create_template("tmpl");
+  obj->add<Recorder>()->set_enabled(false);
+  auto* copy = world.instantiate(*obj);
+  EXPECT_EQ(take(), (V{"awake"}));
+  frames(1);
+  EXPECT_TRUE(take().empty());
+  copy->get<Recorder>()->set_enabled(true);
+  frames(1);
+  EXPECT_EQ(take(), (V{"enable", "start", "fixed", "update", "late"}));  // start precedes the first fixed update
+}
+
+struct WaitCase {
+  const char* name;
+  double wait;
+  double time_scale;
+  int expected_frame;  // frame at which the routine resumes; -1 = not within 200 frames
+};
+
+class Waiter : public engine::Behaviour<Waiter> {
+ public:
+  double seconds = 0;
+  bool real = false;
+  std::uint64_t resumed_at = 0;
+  Routine Wait() {
+    if (real)
+      co_await engine::wait_realtime(seconds);
+    else
+      co_await engine::wait_seconds(seconds);
+    resumed_at = world().time().frame_count();
+  }
+};
+
+class WaitTable : public vtest::SceneTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(WaitTable, ResumesOnTheFirstFrameThatHasWaitedLongEnough) {
+  const WaitCase& c = GetParam();
+  auto* w = make()->add<Waiter>();
+  w->seconds = c.wait;
+  w->real = std::string(c.name).find("real") != std::string::npos;
+  world.time().set_time_scale(static_cast<float>(c.time_scale));
+  w->start_routine(w->Wait());
+  frames(200);
+  if (c.expected_frame < 0)
+    EXPECT_EQ(w->resumed_at, 0u);
+  else
+    EXPECT_EQ(w->resumed_at, static_cast<std::uint64_t>(c.expected_frame));
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, WaitTable,
+                         ::testing::Values(WaitCase{"zero_is_one_frame", 0, 1, 1},
+                                           WaitCase{"one_second", 1.0, 1, 60},
+                                           WaitCase{"half_a_frame_rounds_up", 0.5 / 60, 1, 1},
+                                           WaitCase{"double_speed", 1.0, 2, 30},
+                                           WaitCase{"paused_holds", 0.1, 0, -1},
+                                           WaitCase{"real_goes_on_while_paused", 0.5, 0, 30}),
+                         [](const auto& info) { return std::string(info.param.name) + "_"; });
+
+TEST_F(FrameOrderTest, FixedStepWaitHoldsWhilePausedAndGoesOnInTheResumeFrame) {
+  struct Holder : engine::Behaviour<Holder> {
+    bool passed = false;
+    Routine Hold() {
+      co_await engine::fixed_step();
+      passed = true;
+    }
+    void update() override { saw_passed_in_update = passed; }
+    bool saw_passed_in_update = false;
+  };
+  auto* h = make()->add<Holder>();
+  world.time().set_time_scale(0);
+  h->start_routine(h->Hold());
+  frames(30);
+  EXPECT_FALSE(h->passed);
+  world.time().set_time_scale(1);
+  frames(1);  // this frame runs no fixed step (1/60 < 0.02), yet the routine goes on
+  EXPECT_TRUE(h->passed);
+  EXPECT_TRUE(h->saw_passed_in_update);
+}
+
+TEST_F(FrameOrderTest, DelayedCallsRunInSchedulingOrderAndHoldWhilePaused) {
+  struct Caller : engine::Behaviour<Caller> {
+    std::vector<std::string> calls;
+    void A() { calls.push_back("A"); }
+    void B() { calls.push_back("B"); }
+    static void register_methods(engine::MethodTable<Caller>& m) {
+      m.add("A", &Caller::A);
+      m.add("B", &Caller::B);
+    }
+  };
+  auto* c = make()->add<Caller>();
+  c->invoke("B", 0.5f);
+  c->invoke("A", 0.5f);
+  c->invoke("Missing", 0.1f);  // a name the class lacks does nothing
+  world.time().set_time_scale(0);
+  seconds(2);
+  EXPECT_TRUE(c->calls.empty());
+  EXPECT_TRUE(c->is_invoking("A"));
+  world.time().set_time_scale(1);
+  seconds(0.5);
+  EXPECT_EQ(c->calls, (V{"B", "A"}));
+  EXPECT_FALSE(c->is_invoking());
+}
+
+TEST_F(FrameOrderTest, DelayedCallsSurviveDeactivationAndEndWithTheObject) {
+  struct Counter : engine::Behaviour<Counter> {
+    int n = 0;
+    void Tick() { ++n; }
+    static void register_methods(engine::MethodTable<Counter>& m) { m.add("Tick", &Counter::Tick); }
+  };
+  auto* obj = make();
+  auto* c = obj->add<Counter>();
+  c->invoke_repeating("Tick", 0.1f, 0.1f);
+  obj->set_active(false);
+  seconds(0.35);
+  EXPECT_EQ(c->n, 3);
+  engine::Ref<Counter> ref(c);
+  world.destroy(obj);
+  frames(1);
+  EXPECT_FALSE(ref);
+  seconds(1);  // nothing left to call: no crash, nothing logged
+  EXPECT_TRUE(world.log().lines().empty());
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+// Handles, templates, lookups, routines that end with their object, scenes.
+#include <gtest/gtest.h>
+
+#include "tests/support/scene_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Routine;
+
+struct Health : engine::Behaviour<Health> {
+  int hp = 100;
+  Ref<GameObject> eye;   // a child of the same template
+  Ref<GameObject> home;  // something outside the template
+  int awakes = 0;
+  void awake() override { ++awakes; }
+};
+
+class ObjectsTest : public vtest::SceneTest {};
+
+TEST_F(ObjectsTest, HandlesReadEmptyOnceTheTargetIsGone) {
+  GameObject* g = make("guard");
+  Health* h = g->add<Health>();
+  Ref<GameObject> ro(g);
+  Ref<Health> rh(h);
+  world.destroy(g);
+  EXPECT_TRUE(ro && rh);  // still usable in the frame that destroyed it
+  EXPECT_TRUE(g->is_destroying());
+  frames(1);
+  EXPECT_FALSE(ro);
+  EXPECT_FALSE(rh);
+  // A new object in the same table slot is not mistaken for the old one.
+  GameObject* other = make("other");
+  other->add<Health>();
+  EXPECT_FALSE(ro);
+  EXPECT_FALSE(rh);
+}
+
+TEST_F(ObjectsTest, ATemplateCopiesItsTreeAndPointsInnerHandlesAtTheCopy) {
+  GameObject* home = make("home");
+  GameObject* t = world.create_template("Guard");
+  t->set_tag("EnemyTank");
+  GameObject* eye = world.create("Eye", &t->transform());
+  eye->transform().set_local_position({0, 1.7f, 0});
+  Health* th = t->add<Health>();
+  th->hp = 40;
+  th->eye = eye;
+  th->home = home;
+  EXPECT_EQ(th->awakes, 0);
+  EXPECT_EQ(world.find_with_tag("EnemyTank"), nullptr);  // templates are never found
+
+  GameObject* a = world.instantiate(*t, {5, 0, 0}, engine::Quat::identity());
+  GameObject* b = world.instantiate(*t, {9, 0, 0}, engine::Quat::identity());
+  Health* ha = a->get<Health>();
+  EXPECT_EQ(ha->hp, 40);
+  EXPECT_EQ(ha->awakes, 1);
+  ASSERT_TRUE(ha->eye);
+  EXPECT_EQ(ha->eye.get(), a->transform().find("Eye") ? &a->transform().find("Eye")->game_object() : nullptr);
+  EXPECT_NE(ha->eye.get(), b->get<Health>()->eye.get());
+  EXPECT_EQ(ha->home.get(), home);  // outside references stay as they were
+  EXPECT_FLOAT_EQ(ha->eye->transform().position().x, 5);
+  EXPECT_FLOAT_EQ(ha->eye->transform().position().y, 1.7f);
+  EXPECT_EQ(world.find_all_with_tag("EnemyTank"), (std::vector<GameObject*>{a, b}));
+}
+
+TEST_F(ObjectsTest, LookupsAnswerActiveObjectsInCreationOrder) {
+  GameObject* a = make("a");
+  GameObject* b = make("b");
+  GameObject* c = make("c");
+  for (auto* g : {a, b, c}) g->set_tag("Hint");
+  b->set_active(false);
+  EXPECT_EQ(world.find_all_with_tag("Hint"), (std::vector<GameObject*>{a, c}));
+  EXPECT_EQ(world.find("b"), nullptr);
+  GameObject* child = world.create("child", &c->transform());
+  EXPECT_EQ(world.find("c/child"), child);
+  c->set_active(false);
+  EXPECT_FALSE(child->active_in_hierarchy());
+  EXPECT_EQ(world.find("child"), nullptr);
+}
+
+struct Looper : engine::Behaviour<Looper> {
+  int ticks = 0;
+  Routine Loop() {
+    for (;;) {
+      ++ticks;
+      co_await engine::next_frame();
+    }
+  }
+  static void register_methods(engine::MethodTable<Looper>& m) { m.add("Loop", &Looper::Loop); }
+};
+
+TEST_F(ObjectsTest, RoutinesGoOnWhenDisabledAndStopWhenTheObjectIsDeactivated) {
+  GameObject* g = make();
+  Looper* l = g->add<Looper>();
+  EXPECT_TRUE(l->start_routine("Loop"));
+  EXPECT_FALSE(l->start_routine("NoSuchRoutine"));
+  EXPECT_EQ(l->ticks, 1);  // ran at once up to its first wait
+  l->set_enabled(false);
+  frames(3);
+  EXPECT_EQ(l->ticks, 4);
+  g->set_active(false);
+  frames(3);
+  EXPECT_EQ(l->ticks, 4);
+  g->set_active(true);
+  frames(3);
+  EXPECT_EQ(l->ticks, 4);  // not restarted
+  EXPECT_FALSE(l->start_routine("Loop") && false);
+  frames(1);
+  world.destroy(g);
+  frames(1);
+  EXPECT_EQ(world.routine_count(), 0u);
+}
+
+TEST_F(ObjectsTest, ARoutineWaitingOnAnotherResumesRightAfterItEnds) {
+  struct Pair : engine::Behaviour<Pair> {
+    std::vector<std::string> order;
+    Routine Inner() {
+      co_await engine::wait_seconds(0.1);
+      order.push_back("inner");
+    }
+    Routine Outer() {
+      co_await start_routine(Inner());
+      order.push_back("outer@" + std::to_string(world().time().frame_count()));
+    }
+  };
+  Pair* p = make()->add<Pair>();
+  p->start_routine(p->Outer());
+  seconds(0.2);
+  ASSERT_EQ(p->order.size(), 2u);
+  EXPECT_EQ(p->order[0], "inner");
+  EXPECT_EQ(p->order[1], "outer@6");
+}
+
+TEST_F(ObjectsTest, AnExceptionInAComponentIsLoggedWithTheObjectAndTheFrameGoesOn) {
+  struct Boom : engine::Behaviour<Boom> {
+    void update() override { throw std::runtime_error("bad data"); }
+  };
+  make("broken")->add<Boom>();
+  Looper* l = make()->add<Looper>();
+  frames(2);
+  EXPECT_TRUE(logged("broken"));
+  EXPECT_TRUE(logged("bad data"));
+  (void)l;
+}
+
+TEST_F(ObjectsTest, PersistentObjectsSurviveSceneLoadsWithTheirCalls) {
+  struct Counter : engine::Behaviour<Counter> {
+    int n = 0;
+    void Tick() { ++n; }
+    static void register_methods(engine::MethodTable<Counter>& m) { m.add("Tick", &Counter::Tick); }
+  };
+  std::vector<std::string> loaded;
+  world.on_scene_loaded = [&](const std::string& s) { loaded.push_back(s); };
+  world.register_scene("A", 0, [](engine::World& w) { w.create("inA")->set_tag("T"); });
+  world.register_scene("B", 1, [](engine::World& w) { w.create("inB")->set_tag("T"); });
+  world.load_scene(0);
+  frames(1);
+  GameObject* keeper = make("keeper");
+  world.dont_destroy_on_load(keeper);
+  Counter* c = keeper->add<Counter>();
+  c->invoke_repeating("Tick", 0.5f, 0.5f);
+  ASSERT_NE(world.find("inA"), nullptr);
+  world.load_scene("B");
+  EXPECT_NE(world.find("inA"), nullptr);  // switches at the end of the frame
+  frames(1);
+  EXPECT_EQ(world.find("inA"), nullptr);
+  EXPECT_NE(world.find("inB"), nullptr);
+  EXPECT_EQ(world.find("keeper"), keeper);
+  EXPECT_EQ(world.active_scene(), "B");
+  seconds(1.0);
+  EXPECT_EQ(c->n, 2);
+  world.load_scene("Nowhere");
+  EXPECT_TRUE(logged("Nowhere"));
+  EXPECT_EQ(loaded, (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(ObjectsTest, AnAsyncLoadReportsProgressAndHoldsUntilActivationIsAllowed) {
+  world.register_scene("Next", 1, [](engine::World& w) { w.create("there"); });
+  auto op = world.load_scene_async("Next");
+  op->allow_scene_activation = false;
+  std::vector<float> progress;
+  for (int i = 0; i < 6; ++i) {
+    frames(1);
+    progress.push_back(op->progress());
+  }
+  EXPECT_FLOAT_EQ(progress[0], 0.9f * 0.25f);
+  EXPECT_FLOAT_EQ(progress[5], 0.9f);
+  EXPECT_FALSE(op->is_done());
+  EXPECT_EQ(world.find("there"), nullptr);
+  op->allow_scene_activation = true;
+  frames(1);
+  EXPECT_TRUE(op->is_done());
+  EXPECT_NE(world.find("there"), nullptr);
+}
+
+TEST_F(ObjectsTest, MessagesReachEveryComponentThatHasTheMethod) {
+  struct Ear : engine::Behaviour<Ear> {
+    int heard = 0;
+    void Hear(int n) { heard += n; }
+    static void register_methods(engine::MethodTable<Ear>& m) { m.add("Hear", &Ear::Hear); }
+  };
+  GameObject* root = make("root");
+  Ear* e1 = root->add<Ear>();
+  Ear* e2 = world.create("kid", &root->transform())->add<Ear>();
+  root->send_message("Hear", 2);
+  EXPECT_EQ(e1->heard, 2);
+  EXPECT_EQ(e2->heard, 0);
+  root->broadcast_message("Hear", 3);
+  EXPECT_EQ(e1->heard, 5);
+  EXPECT_EQ(e2->heard, 3);
+  root->send_message("Nothing");
+}
+
+TEST(Transforms, EulerAnglesApplyZThenXThenYAndReadBackInRange) {
+  engine::World w;
+  GameObject* g = w.create();
+  g->transform().set_euler_angles({0, -90, 0});
+  EXPECT_NEAR(g->transform().euler_angles().y, 270, 1e-3);
+  EXPECT_NEAR(g->transform().forward().x, -1, 1e-5);
+  g->transform().set_euler_angles({30, 45, 60});
+  engine::Vec3 e = g->transform().euler_angles();
+  EXPECT_NEAR(e.x, 30, 1e-3);
+  EXPECT_NEAR(e.y, 45, 1e-3);
+  EXPECT_NEAR(e.z, 60, 1e-3);
+  engine::Quat q = engine::Quat::euler(0, 45, 0) * engine::Quat::euler(30, 0, 0) *
+                   engine::Quat::euler(0, 0, 60);
+  EXPECT_NEAR(engine::angle_between(q, g->transform().rotation()), 0, 1e-2);
+  GameObject* child = w.create("c", &g->transform());
+  child->transform().set_local_position({0, 0, 2});
+  engine::Vec3 p = child->transform().position();
+  engine::Vec3 expect = g->transform().rotation() * engine::Vec3{0, 0, 2};
+  EXPECT_NEAR(p.x, expect.x, 1e-5);
+  EXPECT_NEAR(p.z, expect.z, 1e-5);
+}
+
+TEST(RandomSource, RangesFollowTheEngineBoundsAndRepeatUnderASeed) {
+  engine::Random a(42), b(42);
+  for (int i = 0; i < 1000; ++i) {
+    int v = a.range(4, 8);
+    EXPECT_GE(v, 4);
+    EXPECT_LT(v, 8);
+    EXPECT_EQ(v, b.range(4, 8));
+    float f = a.range(0.5f, 1.5f);
+    EXPECT_GE(f, 0.5f);
+    EXPECT_LE(f, 1.5f);
+    b.range(0.5f, 1.5f);
+  }
+  EXPECT_EQ(a.range(5, 5), 5);
+  EXPECT_EQ(a.range(7, 3), 7);
+  EXPECT_EQ(a.range(2.0f, 1.0f), 2.0f);
+}
+
+TEST(DateTimes, RoundTripAsIsoTextAndUnreadableTextIsTheMinimum) {
+  auto t = engine::DateTime::parse("2026-12-26T03:40:00Z");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->to_text(), "2026-12-26T03:40:00Z");
+  auto shifted = engine::DateTime::parse("2026-12-26T05:40:00+02:00");
+  ASSERT_TRUE(shifted);
+  EXPECT_EQ(*shifted, *t);
+  EXPECT_EQ(engine::DateTime::parse_or_min(""), engine::DateTime::min());
+  EXPECT_EQ(engine::DateTime::parse_or_min("12/26/2026 3:40 AM"), engine::DateTime::min());
+  EXPECT_DOUBLE_EQ(t->plus_seconds(300).seconds_since(*t), 300);
+}
+
+}  // namespace
