@@ -5,7 +5,10 @@ namespace engine {
 const char* const Settings::kKeys[] = {
     "crossPromotionBaseUrl", "appId",         "privacyUrl",          "promoRecordUrl",
     "storeUrl",              "moreGamesUrl",  "leaderboardCoins",    "leaderboardSurvival",
-    "devMode",               "clearPrefs",    nullptr};
+    "devMode",               "clearPrefs",
+    // The local outside services: how the network, the disk and the fakes behave.
+    "reachability", "webWaitForAnswers", "dataFolder", "adsInterstitialReady", "adsRewardedReady",
+    "adsRewardedResult", "consentAnswer", "gameServiceSignIn", nullptr};
 
 Settings::Settings() {
   for (const char* const* k = kKeys; *k; ++k) values_[*k] = "";
