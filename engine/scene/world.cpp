@@ -65,6 +65,13 @@ World* World::current_or_null() { return g_current; }
 
 // --- services -------------------------------------------------------------
 
+// Hooks walk a copy of the list: a service created inside a hook joins from the next one.
+template <class F>
+void World::for_each_service(F&& f) {
+  std::vector<Service*> snapshot = service_order_;
+  for (Service* s : snapshot) f(*s);
+}
+
 void World::add_service(std::type_index type, std::unique_ptr<Service> s) {
   Service* raw = s.get();
   auto it = services_.find(type);
@@ -422,7 +429,7 @@ void World::step() {
   time_.since_level_load_ += dt;
   if (simulated_clock_) static_cast<ManualClock&>(*clock_).advance(dt_real);
 
-  for (std::size_t i = 0; i < service_order_.size(); ++i) service_order_[i]->begin_frame(*this);
+  for_each_service([&](Service& s) { s.begin_frame(*this); });
 
   // 1. Fixed steps: fixed update, physics and contacts, then routines waiting for a step.
   time_.fixed_accum_ += dt;
@@ -436,8 +443,7 @@ void World::step() {
     time_.delta_ = time_.fixed_step_;
     flush_starts();
     for_each_live_component([&](Component& c) { guarded(c, "fixed_update", [&] { c.fixed_update(); }); });
-    for (std::size_t i = 0; i < service_order_.size(); ++i)
-      service_order_[i]->physics_step(*this, static_cast<float>(time_.fixed_step_));
+    for_each_service([&](Service& s) { s.physics_step(*this, static_cast<float>(time_.fixed_step_)); });
     resume_where(WaitKind::FixedStep);
   }
   if (steps == options_.max_fixed_steps_per_frame) time_.fixed_accum_ = 0;
@@ -452,17 +458,17 @@ void World::step() {
   run_invocations();
   // 4. Routines waiting for a frame, for seconds or for a condition.
   resume_where(WaitKind::Frame);
-  for (std::size_t i = 0; i < service_order_.size(); ++i) service_order_[i]->after_update(*this);
+  for_each_service([&](Service& s) { s.after_update(*this); });
   // 5. Late update.
   for_each_live_component([&](Component& c) { guarded(c, "late_update", [&] { c.late_update(); }); });
   // 6. Immediate-mode GUI.
-  for (std::size_t i = 0; i < service_order_.size(); ++i) service_order_[i]->before_gui(*this);
+  for_each_service([&](Service& s) { s.before_gui(*this); });
   for_each_live_component([&](Component& c) { guarded(c, "on_gui", [&] { c.on_gui(); }); });
   // 7. End of frame.
   in_eof_pass_ = true;
   resume_where(WaitKind::EndOfFrame);
   in_eof_pass_ = false;
-  for (std::size_t i = 0; i < service_order_.size(); ++i) service_order_[i]->end_frame(*this);
+  for_each_service([&](Service& s) { s.end_frame(*this); });
   // 8. Deferred destroys, then a scene switch.
   process_destroys();
   compact_routines();
@@ -777,7 +783,7 @@ void World::destroy_now(GameObject& root) {
     stop_routines_of_object(*o);
     for (auto& inv : invocations_)
       if (inv.object == o->id()) inv.cancelled = true;
-    for (std::size_t i = 0; i < service_order_.size(); ++i) service_order_[i]->object_destroyed(*this, *o);
+    for_each_service([&](Service& s) { s.object_destroyed(*this, *o); });
   }
   if (Transform* p = root.transform().parent()) {
     auto& sib = p->children_;
@@ -895,7 +901,7 @@ void World::switch_scene(const SceneInfo& scene, bool additive) {
                                   [](const std::unique_ptr<GameObject>& o) { return o->world_ == nullptr; }),
                    objects_.end());
     compact_routines();
-    for (std::size_t i = 0; i < service_order_.size(); ++i) service_order_[i]->scene_unloaded(*this);
+    for_each_service([&](Service& s) { s.scene_unloaded(*this); });
     active_scene_ = scene.name;
     time_.since_level_load_ = 0;
   }

@@ -219,6 +219,8 @@ class World {
   };
 
   void add_service(std::type_index type, std::unique_ptr<Service> s);
+  template <class F>
+  void for_each_service(F&& f);
   GameObject* new_object(std::string name, bool is_template);
   GameObject* copy_tree(const GameObject& src, Transform* parent, bool as_template);
   void finish_build();

@@ -1,0 +1,40 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kWillRender = "OnWillRenderObject";
+}
+
+void RenderSystem::before_gui(World& world) {
+  std::erase_if(renderers_, [](const Ref<Renderer>& r) { return !r; });
+  Camera* cam = Camera::main(world);
+  visible_ = 0;
+  // Copy: a handler may add renderers (they are drawn from the next pass).
+  auto list = renderers_;
+  for (const Ref<Renderer>& ref : list) {
+    Renderer* r = ref.get();
+    if (!r) continue;
+    GameObject& g = r->game_object();
+    r->visible_ = cam && r->is_active_and_enabled() && cam->sees(g.transform().position());
+    if (!r->visible_) continue;
+    ++visible_;
+    // Asking every component by name each frame is costly; only ask again when
+    // the object's components changed.
+    if (g.components().size() != r->seen_components_) {
+      r->seen_components_ = g.components().size();
+      r->will_render_listener_ = std::any_of(
+          g.components().begin(), g.components().end(),
+          [](const std::unique_ptr<Component>& c) { return c && c->has_method(kWillRender); });
+    }
+    if (r->will_render_listener_) g.send_message(kWillRender);
+  }
+}
+
+}  // namespace engine
