@@ -13,7 +13,8 @@ void set_remap(const std::unordered_map<std::uint64_t, ObjectId>* m);
 
 namespace {
 World* g_current = nullptr;
-constexpr double kTimeEpsilon = 1e-9;
+// Delays arrive as floats (0.1f is a shade over 0.1): compare with a tolerance well under a frame.
+constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
 struct World::RoutineEntry {

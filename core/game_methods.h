@@ -1,0 +1,8 @@
+#pragma once
+
+class GameMethods {
+ public:
+  static int calculateLevelKillPoints(int killed, int pointsPerKill) {
+    return killed * pointsPerKill;
+  }
+};

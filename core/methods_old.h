@@ -1,0 +1,14 @@
+// The earlier copy of Methods, kept for the earlier HUD, which writes its
+// 3D texts through it.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/text_mesh.h"
+
+class Methods_old {
+ public:
+  static void UpdateText(engine::TextMesh* mesh, const std::string& text) {
+    if (mesh) mesh->text = text;
+  }
+};
