@@ -26,6 +26,8 @@ class PrefBackend {
   virtual void remove(const std::string& key) = 0;
   virtual void clear() = 0;
   virtual std::map<std::string, PrefValue> all() const = 0;
+  // Folds pending journal pages into the file; called where a pause does not show.
+  virtual void checkpoint() {}
 };
 
 class Prefs final : public Service {
@@ -50,6 +52,11 @@ class Prefs final : public Service {
   void remove(const std::string& key);
   void clear();
   std::map<std::string, PrefValue> all() const;
+
+  // SQLite checkpoints its journal now and then on a commit, which can take a few
+  // milliseconds; doing it at scene loads keeps that off the frames that matter.
+  void checkpoint();
+  void scene_unloaded(World&) override { checkpoint(); }
 
  private:
   std::unique_ptr<PrefBackend> backend_;
