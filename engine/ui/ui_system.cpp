@@ -1,0 +1,69 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+
+namespace engine {
+
+namespace {
+
+// True when the names from the object upwards end with the path's names.
+bool matches(const GameObject& g, std::string_view path) {
+  const Transform* t = &g.transform();
+  while (true) {
+    std::size_t slash = path.rfind('/');
+    std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (!t || t->game_object().name() != last) return false;
+    if (slash == std::string_view::npos) return true;
+    path = path.substr(0, slash);
+    t = t->parent();
+  }
+}
+
+}  // namespace
+
+std::vector<Button*> UiSystem::find_buttons(std::string_view name_or_path) const {
+  std::vector<Button*> out;
+  if (name_or_path.empty()) return out;
+  for (Button* b : world_.find_objects_of_type<Button>())
+    if (matches(b->game_object(), name_or_path)) out.push_back(b);
+  return out;
+}
+
+bool UiSystem::press(std::string_view name_or_path) {
+  for (Button* b : find_buttons(name_or_path))
+    if (b->can_press()) return b->press();
+  return false;
+}
+
+void UiSystem::queue_press(std::string name) {
+  queued_.push_back(std::move(name));
+}
+
+void UiSystem::begin_frame(World& world) {
+  if (Input* input = world.find_service<Input>())
+    for (std::string& name : input->take_ui_presses()) queued_.push_back(std::move(name));
+  auto names = std::exchange(queued_, {});
+  for (std::string& name : names)
+    if (!press(name)) gui_presses_.push_back(std::move(name));
+}
+
+void UiSystem::before_gui(World&) {
+  record_.clear();
+  // Each frame's GUI starts from plain state, whatever the last caller left.
+  gui_color = Color::white();
+  gui_enabled = true;
+}
+
+void UiSystem::end_frame(World&) {
+  gui_presses_.clear();
+}
+
+bool UiSystem::gui_pressed(std::string_view caption) const {
+  return std::find(gui_presses_.begin(), gui_presses_.end(), caption) != gui_presses_.end();
+}
+
+}  // namespace engine
