@@ -51,6 +51,10 @@ World::~World() {
     if (!r->dead && r->handle) r->handle.destroy();
   routines_.clear();
   invocations_.clear();
+  // Components go first, newest first, while every transform they may read still exists.
+  for (auto* list : {&objects_, &templates_})
+    for (auto it = list->rbegin(); it != list->rend(); ++it)
+      while (!(*it)->components_.empty()) (*it)->components_.pop_back();
   objects_.clear();
   templates_.clear();
   service_order_.clear();

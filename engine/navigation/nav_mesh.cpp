@@ -1,0 +1,694 @@
+#include "engine/navigation/nav_mesh.h"
+
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+#include <DetourPathCorridor.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxPath = 1024;   // polygons in one path
+constexpr int kMaxCorners = 64;  // corners looked at ahead of an agent
+constexpr int kMaxNodes = 4096;  // search nodes of one path query
+constexpr int kCacheSize = 4;
+// How far an agent looks for the mesh when it is placed or moved by hand...
+constexpr float kPlaceExtents[3] = {2.0f, 4.0f, 2.0f};
+// ...and how far a destination may lie off the mesh and still be walked to.
+constexpr float kDestinationExtents[3] = {10.0f, 10.0f, 10.0f};
+constexpr float kArriveEpsilon = 0.01f;
+// A move of the object by something else longer than this plans a new path;
+// shorter ones slide the agent along the mesh and keep its corridor.
+constexpr float kReplanJump = 2.0f;
+
+// Agents are bucketed in cells this wide for neighbour searches: about the
+// distance an agent looks ahead for others at walking speed.
+constexpr float kGridCell = 4.0f;
+
+struct FreeMesh {
+  void operator()(dtNavMesh* p) const { dtFreeNavMesh(p); }
+};
+struct FreeQuery {
+  void operator()(dtNavMeshQuery* p) const { dtFreeNavMeshQuery(p); }
+};
+
+void to_f(Vec3 v, float* out) {
+  out[0] = v.x;
+  out[1] = v.y;
+  out[2] = v.z;
+}
+Vec3 from_f(const float* f) {
+  return {f[0], f[1], f[2]};
+}
+Vec3 flat(Vec3 v) {
+  return {v.x, 0, v.z};
+}
+bool finite(Vec3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t n) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < n; ++i) {
+    h ^= p[i];
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+std::uint64_t geometry_key(const NavGeometry& g, const NavBakeSettings& s) {
+  std::uint64_t h = 1469598103934665603ull;
+  h = fnv(h, g.vertices.data(), g.vertices.size() * sizeof(Vec3));
+  h = fnv(h, g.indices.data(), g.indices.size() * sizeof(int));
+  h = fnv(h, g.walkable.data(), g.walkable.size());
+  const float fields[] = {s.agent_radius, s.agent_height, s.max_climb,      s.max_slope,
+                          s.cell_size,    s.cell_height,  s.min_region_area};
+  return fnv(h, fields, sizeof(fields));
+}
+
+}  // namespace
+
+struct NavMesh::AgentState {
+  Ref<NavMeshAgent> agent;
+  dtPathCorridor corridor;
+  std::uint64_t seq = 0;  // registration order: breaks avoidance ties
+  bool in_use = false;
+};
+
+struct NavMesh::Impl {
+  std::unique_ptr<dtNavMesh, FreeMesh> mesh;
+  std::unique_ptr<dtNavMeshQuery, FreeQuery> query;
+  dtQueryFilter filter;
+  int polygons = 0;
+  std::vector<std::unique_ptr<AgentState>> slots;
+  std::vector<int> free_slots;
+  std::vector<int> order;  // slots in registration order
+  std::uint64_t next_seq = 1;
+  std::vector<std::pair<std::uint64_t, std::shared_ptr<const NavBakeResult>>> cache;
+
+  // Scratch buffers for one agent at a time.
+  std::vector<dtPolyRef> path = std::vector<dtPolyRef>(kMaxPath);
+  float corner_verts[kMaxCorners * 3];
+  unsigned char corner_flags[kMaxCorners];
+  dtPolyRef corner_polys[kMaxCorners];
+
+  bool nearest(Vec3 p, const float* extents, dtPolyRef& ref, Vec3& out) const {
+    if (!query || !finite(p)) return false;
+    float c[3], pt[3];
+    to_f(p, c);
+    ref = 0;
+    if (dtStatusFailed(query->findNearestPoly(c, extents, &filter, &ref, pt)) || !ref) return false;
+    out = from_f(pt);
+    return true;
+  }
+
+  // Plans a path from the agent's place to `target`; the corridor then runs
+  // from start to the reachable point nearest the target.
+  NavPathStatus plan(dtPathCorridor& corridor, dtPolyRef start, Vec3 from, Vec3 target) {
+    dtPolyRef end = 0;
+    Vec3 end_pt;
+    if (!nearest(target, kDestinationExtents, end, end_pt)) return NavPathStatus::Invalid;
+    float a[3], b[3];
+    to_f(from, a);
+    to_f(end_pt, b);
+    int n = 0;
+    dtStatus st = query->findPath(start, end, a, b, &filter, path.data(), &n, kMaxPath);
+    if (dtStatusFailed(st) || n == 0) return NavPathStatus::Invalid;
+    bool partial = path[n - 1] != end;
+    if (partial) {
+      float closest[3];
+      query->closestPointOnPoly(path[n - 1], b, closest, nullptr);
+      dtVcopy(b, closest);
+    }
+    corridor.reset(start, a);
+    corridor.setCorridor(b, path.data(), n);
+    return partial ? NavPathStatus::Partial : NavPathStatus::Complete;
+  }
+
+  // The corners ahead (agent position first) and the path length through them.
+  float corners(dtPathCorridor& corridor, std::vector<Vec3>& out) {
+    out.clear();
+    Vec3 pos = from_f(corridor.getPos());
+    out.push_back(pos);
+    int n = corridor.findCorners(corner_verts, corner_flags, corner_polys, kMaxCorners, query.get(),
+                                 &filter);
+    float length = 0;
+    Vec3 prev = pos;
+    for (int i = 0; i < n; ++i) {
+      Vec3 c = from_f(corner_verts + i * 3);
+      length += distance(prev, c);
+      out.push_back(c);
+      prev = c;
+    }
+    Vec3 target = from_f(corridor.getTarget());
+    // Beyond the corners we looked at, count the rest as a straight line.
+    if (n == kMaxCorners && !(corner_flags[n - 1] & DT_STRAIGHTPATH_END)) {
+      length += distance(prev, target);
+      out.push_back(target);
+    } else if (n == 0 && distance(prev, target) > 1e-4f) {
+      length += distance(prev, target);
+      out.push_back(target);
+    }
+    return length;
+  }
+
+  static void write_object(NavMeshAgent& a, Vec3 pos) {
+    if (!a.update_position) return;
+    a.transform().set_position(pos + Vec3::up() * a.base_offset);
+  }
+
+  static void drop_path(NavMeshAgent& a) {
+    auto& r = a.run_;
+    r.has_path = false;
+    r.status = NavPathStatus::Invalid;
+    r.corners.clear();
+    r.remaining = 0;
+    r.velocity = r.desired = Vec3::zero();
+  }
+
+  // Puts an agent on the mesh point nearest `at`; off the mesh when none is near.
+  bool place(NavMeshAgent& a, dtPathCorridor& corridor, Vec3 at) {
+    auto& r = a.run_;
+    dtPolyRef ref;
+    Vec3 pt;
+    if (!nearest(at, kPlaceExtents, ref, pt)) {
+      r.on_mesh = false;
+      drop_path(a);
+      r.written = a.transform().position();
+      return false;
+    }
+    float f[3];
+    to_f(pt, f);
+    corridor.reset(ref, f);
+    r.position = pt;
+    r.on_mesh = true;
+    write_object(a, pt);
+    r.written = a.transform().position();
+    return true;
+  }
+
+  // The frame pass (see after_update).
+  std::vector<std::pair<AgentState*, NavMeshAgent*>> agents;
+  std::vector<Vec3> desired;
+  // Agents on the mesh bucketed by cell and sorted, so neighbour searches
+  // look at nearby agents only and always in the same order.
+  std::vector<std::pair<std::int64_t, int>> grid;
+  float max_radius = 0;
+  static std::int64_t cell_key(int ix, int iz) {
+    return (static_cast<std::int64_t>(ix) << 32) ^ static_cast<std::uint32_t>(iz);
+  }
+  static int cell_of(float v) { return static_cast<int>(std::floor(v / kGridCell)); }
+  void build_grid();
+  template <class F>
+  void for_near(const NavMeshAgent& a, float reach, F&& f) const {
+    float r = reach + a.radius + max_radius;
+    Vec3 p = a.run_.position;
+    for (int ix = cell_of(p.x - r); ix <= cell_of(p.x + r); ++ix)
+      for (int iz = cell_of(p.z - r); iz <= cell_of(p.z + r); ++iz) {
+        auto lo = std::lower_bound(grid.begin(), grid.end(), std::pair{cell_key(ix, iz), -1});
+        for (auto it = lo; it != grid.end() && it->first == cell_key(ix, iz); ++it) {
+          const NavMeshAgent& b = *agents[it->second].second;
+          if (neighbours(a, b, reach)) f(b);
+        }
+      }
+  }
+  void follow_object(NavMeshAgent& a, AgentState& st);
+  Vec3 steer(std::size_t index);
+  Vec3 avoid(std::size_t index, Vec3 want) const;
+  Vec3 separate(std::size_t index, Vec3 want, float max_speed, bool by_walkers_only) const;
+  bool neighbours(const NavMeshAgent& a, const NavMeshAgent& b, float reach) const;
+  bool more_important(const NavMeshAgent& x, const NavMeshAgent& y) const;
+  void advance(NavMeshAgent& a, AgentState& st, Vec3 want, float dt);
+
+  void stand_still(NavMeshAgent& a, dtPathCorridor& corridor) {
+    float f[3];
+    to_f(a.run_.position, f);
+    dtPolyRef ref = corridor.getFirstPoly();
+    corridor.reset(ref, f);
+    drop_path(a);
+  }
+};
+
+NavMesh::NavMesh(World& world) : world_(world), impl_(std::make_unique<Impl>()) {
+  impl_->filter.setIncludeFlags(0xffff);
+  impl_->filter.setExcludeFlags(0);
+}
+
+NavMesh::~NavMesh() = default;
+
+// --- baking and queries ------------------------------------------------------
+
+bool NavMesh::bake_from(const NavGeometry& geometry) {
+  std::uint64_t key = geometry_key(geometry, settings);
+  std::shared_ptr<const NavBakeResult> result;
+  for (auto& [k, r] : impl_->cache)
+    if (k == key) result = r;
+  last_bake_ms_ = 0;
+  if (!result) {
+    auto t0 = std::chrono::steady_clock::now();
+    auto baked = std::make_shared<NavBakeResult>(bake_nav_data(geometry, settings));
+    last_bake_ms_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    result = baked;
+    if (!baked->data.empty()) {
+      if (impl_->cache.size() >= kCacheSize) impl_->cache.erase(impl_->cache.begin());
+      impl_->cache.push_back({key, result});
+    }
+  }
+  if (result->data.empty() || !load(result->data)) {
+    clear();
+    std::string why = result->data.empty() ? result->error : "the baked data did not load";
+    bool plain = why == "no geometry" || why == "no walkable geometry";
+    world_.log().warning("Navigation: the scene has no walkable geometry" +
+                         (plain ? std::string() : " (" + why + ")") +
+                         "; agents stay where they are");
+    logged_empty_ = true;
+    return false;
+  }
+  impl_->polygons = result->polygons;
+  replace_agents();
+  return true;
+}
+
+bool NavMesh::load(const std::vector<std::uint8_t>& data) {
+  // The mesh patches its tile data in place, so each load gets its own copy.
+  auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data.size()), DT_ALLOC_PERM));
+  if (!copy) return false;
+  std::memcpy(copy, data.data(), data.size());
+  std::unique_ptr<dtNavMesh, FreeMesh> mesh(dtAllocNavMesh());
+  // A mesh that failed to take the tile did not take ownership of it either.
+  if (!mesh || dtStatusFailed(mesh->init(copy, static_cast<int>(data.size()), DT_TILE_FREE_DATA))) {
+    dtFree(copy);
+    return false;
+  }
+  std::unique_ptr<dtNavMeshQuery, FreeQuery> query(dtAllocNavMeshQuery());
+  if (!query || dtStatusFailed(query->init(mesh.get(), kMaxNodes))) return false;
+  impl_->query = std::move(query);
+  impl_->mesh = std::move(mesh);
+  return true;
+}
+
+void NavMesh::clear() {
+  impl_->query.reset();
+  impl_->mesh.reset();
+  impl_->polygons = 0;
+  // Agents keep their places but lose the mesh under them.
+  for (int s : impl_->order) {
+    NavMeshAgent* a = impl_->slots[s]->agent.get();
+    if (!a) continue;
+    a->run_.on_mesh = false;
+    a->run_.has_path = false;
+    a->run_.status = NavPathStatus::Invalid;
+    a->run_.corners.clear();
+    a->run_.velocity = a->run_.desired = Vec3::zero();
+  }
+}
+
+bool NavMesh::has_mesh() const {
+  return impl_->mesh != nullptr;
+}
+int NavMesh::polygon_count() const {
+  return impl_->polygons;
+}
+
+bool NavMesh::sample_position(Vec3 p, float max_dist, Vec3& out) const {
+  if (!(max_dist > 0)) return false;
+  float ext[3] = {max_dist, max_dist, max_dist};
+  dtPolyRef ref;
+  Vec3 found;
+  if (!impl_->nearest(p, ext, ref, found) || distance(found, p) > max_dist) return false;
+  out = found;
+  return true;
+}
+
+NavPathStatus NavMesh::calculate_path(Vec3 from, Vec3 to, std::vector<Vec3>& corners) const {
+  corners.clear();
+  dtPolyRef start;
+  Vec3 start_pt;
+  if (!impl_->nearest(from, kPlaceExtents, start, start_pt)) return NavPathStatus::Invalid;
+  dtPathCorridor corridor;
+  corridor.init(kMaxPath);
+  NavPathStatus status = impl_->plan(corridor, start, start_pt, to);
+  if (status == NavPathStatus::Invalid) return status;
+  impl_->corners(corridor, corners);
+  return status;
+}
+
+bool NavMesh::raycast(Vec3 from, Vec3 to, Vec3& hit) const {
+  dtPolyRef start;
+  Vec3 start_pt;
+  hit = from;
+  if (!impl_->nearest(from, kPlaceExtents, start, start_pt)) return true;
+  float a[3], b[3], normal[3];
+  to_f(start_pt, a);
+  to_f(to, b);
+  float t = 0;
+  int n = 0;
+  impl_->query->raycast(start, a, b, &impl_->filter, &t, normal, impl_->path.data(), &n, kMaxPath);
+  if (t >= 1.0f) {
+    hit = to;
+    return false;
+  }
+  hit = start_pt + (to - start_pt) * t;
+  return true;
+}
+
+void NavMesh::scene_unloaded(World&) {
+  clear();
+  logged_empty_ = false;
+}
+
+// --- agents ------------------------------------------------------------------
+
+void NavMesh::agent_enabled(NavMeshAgent& a) {
+  auto& r = a.run_;
+  if (r.registered) return;
+  int s;
+  if (!impl_->free_slots.empty()) {
+    s = impl_->free_slots.back();
+    impl_->free_slots.pop_back();
+  } else {
+    s = static_cast<int>(impl_->slots.size());
+    impl_->slots.push_back(std::make_unique<AgentState>());
+    impl_->slots.back()->corridor.init(kMaxPath);
+  }
+  AgentState& st = *impl_->slots[s];
+  st.agent = &a;
+  st.seq = impl_->next_seq++;
+  st.in_use = true;
+  impl_->order.push_back(s);
+  r.slot = s;
+  r.registered = true;
+  Impl::drop_path(a);
+  r.on_mesh = false;
+  r.written = a.transform().position();
+  if (has_mesh())
+    impl_->place(a, st.corridor, a.transform().position() - Vec3::up() * a.base_offset);
+}
+
+void NavMesh::agent_disabled(NavMeshAgent& a) {
+  auto& r = a.run_;
+  if (!r.registered) return;
+  int s = r.slot;
+  impl_->slots[s]->agent.reset();
+  impl_->slots[s]->in_use = false;
+  impl_->free_slots.push_back(s);
+  impl_->order.erase(std::remove(impl_->order.begin(), impl_->order.end(), s), impl_->order.end());
+  r.registered = false;
+  r.slot = -1;
+  r.on_mesh = false;
+  Impl::drop_path(a);
+}
+
+void NavMesh::replace_agents() {
+  for (int s : impl_->order) {
+    AgentState& st = *impl_->slots[s];
+    NavMeshAgent* a = st.agent.get();
+    if (!a) continue;
+    Impl::drop_path(*a);
+    impl_->place(*a, st.corridor, a->transform().position() - Vec3::up() * a->base_offset);
+  }
+}
+
+bool NavMesh::agent_set_destination(NavMeshAgent& a, Vec3 target) {
+  auto& r = a.run_;
+  AgentState& st = *impl_->slots[r.slot];
+  if (!has_mesh()) {
+    Impl::drop_path(a);
+    if (!logged_empty_) {
+      logged_empty_ = true;
+      world_.log().warning(
+          "Navigation: no navigation mesh has been baked; agents stay where they are");
+    }
+    return false;
+  }
+  if (!r.on_mesh) {
+    Impl::drop_path(a);
+    if (!r.warned) {
+      r.warned = true;
+      world_.log().warning(a.game_object().name() + ": the agent is not on the navigation mesh");
+    }
+    return false;
+  }
+  NavPathStatus status =
+      finite(target) ? impl_->plan(st.corridor, st.corridor.getFirstPoly(), r.position, target)
+                     : NavPathStatus::Invalid;
+  if (status == NavPathStatus::Invalid) {
+    impl_->stand_still(a, st.corridor);
+    return false;
+  }
+  r.status = status;
+  r.has_path = true;
+  r.remaining = impl_->corners(st.corridor, r.corners);
+  r.path_goal = target;
+  return true;
+}
+
+bool NavMesh::agent_warp(NavMeshAgent& a, Vec3 position) {
+  auto& r = a.run_;
+  AgentState& st = *impl_->slots[r.slot];
+  Impl::drop_path(a);
+  if (!has_mesh()) return false;
+  return impl_->place(a, st.corridor, position);
+}
+
+void NavMesh::agent_reset_path(NavMeshAgent& a) {
+  auto& r = a.run_;
+  AgentState& st = *impl_->slots[r.slot];
+  if (r.on_mesh)
+    impl_->stand_still(a, st.corridor);
+  else
+    Impl::drop_path(a);
+}
+
+// --- the frame -----------------------------------------------------------------
+
+namespace {
+
+bool arrived(const NavMeshAgent& a) {
+  return a.remaining_distance() <= std::max(a.stopping_distance, kArriveEpsilon);
+}
+
+bool walking(const NavMeshAgent& a) {
+  return a.is_on_nav_mesh() && a.has_path() && !a.is_stopped && !arrived(a);
+}
+
+Vec3 right_of(Vec3 forward) {
+  return {forward.z, 0, -forward.x};
+}
+
+}  // namespace
+
+void NavMesh::after_update(World& world) {
+  Impl& m = *impl_;
+  // An agent that went without being switched off (it cannot, but be safe).
+  for (std::size_t i = 0; i < m.order.size();) {
+    AgentState& st = *m.slots[m.order[i]];
+    if (st.agent) {
+      ++i;
+      continue;
+    }
+    st.in_use = false;
+    m.free_slots.push_back(m.order[i]);
+    m.order.erase(m.order.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  if (!has_mesh()) return;
+
+  m.agents.clear();
+  for (int s : m.order) m.agents.push_back({m.slots[s].get(), m.slots[s]->agent.get()});
+
+  // 1. Objects moved by something else (root motion, a script, a tween) take
+  //    their agents along, onto the nearest point of the mesh.
+  for (auto& [st, a] : m.agents) m.follow_object(*a, *st);
+
+  float dt = world.time().delta_time();
+  if (dt <= 0) return;
+
+  // 2. Every agent steers from where all of them stood at the start of the
+  //    pass: none sees another's move of this frame.
+  m.build_grid();
+  m.desired.assign(m.agents.size(), Vec3::zero());
+  for (std::size_t i = 0; i < m.agents.size(); ++i) m.desired[i] = m.steer(i);
+
+  // 3. Accelerate, move along the mesh, turn.
+  for (std::size_t i = 0; i < m.agents.size(); ++i)
+    m.advance(*m.agents[i].second, *m.agents[i].first, m.desired[i], dt);
+}
+
+void NavMesh::Impl::follow_object(NavMeshAgent& a, AgentState& st) {
+  auto& r = a.run_;
+  if (!a.update_position) return;
+  Vec3 p = a.transform().position();
+  if ((p - r.written).sqr_length() <= 1e-8f) return;
+  Vec3 at = p - Vec3::up() * a.base_offset;
+  if (r.on_mesh && r.has_path && distance(flat(at), flat(r.position)) <= kReplanJump) {
+    float f[3];
+    to_f(at, f);
+    st.corridor.movePosition(f, query.get(), &filter);
+    r.position = from_f(st.corridor.getPos());
+    r.remaining = corners(st.corridor, r.corners);
+    write_object(a, r.position);
+    r.written = a.transform().position();
+    return;
+  }
+  bool had_path = r.has_path;
+  Vec3 goal = r.path_goal;
+  if (!place(a, st.corridor, at) || !had_path) return;
+  r.status = plan(st.corridor, st.corridor.getFirstPoly(), r.position, goal);
+  if (r.status == NavPathStatus::Invalid) {
+    stand_still(a, st.corridor);
+    return;
+  }
+  r.has_path = true;
+  r.path_goal = goal;
+  r.remaining = corners(st.corridor, r.corners);
+}
+
+void NavMesh::Impl::build_grid() {
+  grid.clear();
+  max_radius = 0;
+  for (std::size_t i = 0; i < agents.size(); ++i) {
+    const NavMeshAgent& a = *agents[i].second;
+    if (!a.run_.on_mesh) continue;
+    grid.push_back(
+        {cell_key(cell_of(a.run_.position.x), cell_of(a.run_.position.z)), static_cast<int>(i)});
+    max_radius = std::max(max_radius, a.radius);
+  }
+  std::sort(grid.begin(), grid.end());
+}
+
+// What an agent wants to do this frame. Locks are kept from lasting three
+// ways: agents coming head on both keep right; when two walkers press into
+// each other the less important one is pushed back harder, so the more
+// important always gets through; and an agent standing in a walker's way
+// (one that arrived in a doorway, or has no path) is shoved aside.
+Vec3 NavMesh::Impl::steer(std::size_t index) {
+  NavMeshAgent& a = *agents[index].second;
+  auto& r = a.run_;
+  bool avoids = a.obstacle_avoidance != ObstacleAvoidance::None && a.speed > 0;
+  if (!walking(a))
+    return avoids && r.on_mesh ? separate(index, Vec3::zero(), a.speed, true) : Vec3::zero();
+  Vec3 next = r.corners.size() > 1 ? r.corners[1] : r.position;
+  Vec3 dir = flat(next - r.position);
+  if (dir.sqr_length() < 1e-10f) return Vec3::zero();
+  dir = dir.normalized();
+  float speed = std::max(0.0f, a.speed);
+  // Brake so as to come to rest at the stopping distance.
+  if (a.auto_braking && a.acceleration > 0)
+    speed = std::min(speed, std::sqrt(2.0f * a.acceleration *
+                                      std::max(0.0f, r.remaining - a.stopping_distance)));
+  Vec3 want = dir * speed;
+  if (!avoids) return want;
+  return separate(index, avoid(index, want), a.speed, false);
+}
+
+bool NavMesh::Impl::more_important(const NavMeshAgent& x, const NavMeshAgent& y) const {
+  if (x.avoidance_priority != y.avoidance_priority)
+    return x.avoidance_priority < y.avoidance_priority;
+  return slots[x.run_.slot]->seq < slots[y.run_.slot]->seq;
+}
+
+bool NavMesh::Impl::neighbours(const NavMeshAgent& a, const NavMeshAgent& b, float reach) const {
+  if (&a == &b || !b.run_.on_mesh) return false;
+  if (std::fabs(b.run_.position.y - a.run_.position.y) > std::max(a.height, b.height)) return false;
+  float R = a.radius + b.radius + reach;
+  return flat(b.run_.position - a.run_.position).sqr_length() < R * R;
+}
+
+// Steers round agents ahead that this one closes on: away from the side they
+// are on, and to the right when they come straight at it (both then pass).
+Vec3 NavMesh::Impl::avoid(std::size_t index, Vec3 want) const {
+  const NavMeshAgent& a = *agents[index].second;
+  float speed = want.length();
+  if (speed < 1e-5f) return want;
+  Vec3 fwd = want / speed;
+  Vec3 right = right_of(fwd);
+  float look = std::max(1.0f, speed);  // about a second ahead
+  Vec3 side;
+  for_near(a, look, [&](const NavMeshAgent& b) {
+    Vec3 off = flat(b.run_.position - a.run_.position);
+    float along = dot(off, fwd);
+    if (along <= 0) return;
+    if (dot(want - flat(b.run_.velocity), fwd) <= 0.05f) return;  // it keeps ahead
+    float R = a.radius + b.radius + 0.1f;
+    float lateral = dot(off, right);
+    if (std::fabs(lateral) >= R) return;
+    float s = std::fabs(lateral) < 0.05f ? 1.0f : (lateral > 0 ? -1.0f : 1.0f);
+    float urgency = mathf::clamp01(1.0f - (along - R) / look);
+    float overlap = (R - std::fabs(lateral)) / R;
+    float weight = walking(b) && more_important(a, b) ? 0.5f : 1.0f;
+    side += right * (s * speed * urgency * (0.5f + overlap) * weight);
+  });
+  return want + side;
+}
+
+// Pushes apart agents that touch (only by walkers when `by_walkers_only`), and
+// caps the result at the agent's speed.
+Vec3 NavMesh::Impl::separate(std::size_t index, Vec3 want, float max_speed,
+                             bool by_walkers_only) const {
+  const NavMeshAgent& a = *agents[index].second;
+  Vec3 push;
+  for_near(a, 0.2f, [&](const NavMeshAgent& b) {
+    if (by_walkers_only && !walking(b)) return;
+    Vec3 off = flat(b.run_.position - a.run_.position);
+    float d = off.length();
+    float R = a.radius + b.radius + 0.2f;
+    Vec3 away = d > 1e-4f ? off * (-1.0f / d)
+                          : right_of(want.sqr_length() > 0 ? want.normalized() : Vec3::forward());
+    float weight = walking(b) && more_important(a, b) ? 0.5f : 1.0f;
+    push += away * (max_speed * 2.0f * (R - d) / R * weight);
+  });
+  Vec3 out = want + push;
+  float len = out.length();
+  if (len > max_speed && len > 0) out = out * (max_speed / len);
+  return out;
+}
+
+void NavMesh::Impl::advance(NavMeshAgent& a, AgentState& st, Vec3 want, float dt) {
+  auto& r = a.run_;
+  r.desired = want;
+  if (!r.on_mesh) return;
+  Vec3 v = move_towards(flat(r.velocity), want, std::max(0.0f, a.acceleration) * dt);
+  // On the last leg never step past the end.
+  if (r.has_path && r.corners.size() == 2 && v.length() * dt > r.remaining)
+    v = v.normalized() * (r.remaining / dt);
+  if (v.sqr_length() < 1e-12f) {
+    r.velocity = Vec3::zero();
+    // Still standing base_offset above the mesh when the offset was changed.
+    if (a.update_position &&
+        (r.position + Vec3::up() * a.base_offset - r.written).sqr_length() > 1e-10f) {
+      write_object(a, r.position);
+      r.written = a.transform().position();
+    }
+    return;
+  }
+  bool turns = a.update_rotation && walking(a);
+  Vec3 before = r.position;
+  float f[3];
+  to_f(before + v * dt, f);
+  st.corridor.movePosition(f, query.get(), &filter);
+  r.position = from_f(st.corridor.getPos());
+  r.velocity = (r.position - before) / dt;
+  if (r.has_path) r.remaining = corners(st.corridor, r.corners);
+  write_object(a, r.position);
+  r.written = a.transform().position();
+  Vec3 heading = flat(r.velocity);
+  // A walker turns toward where it goes; one shoved aside keeps its facing.
+  if (turns && heading.sqr_length() > 1e-4f) {
+    Transform& t = a.transform();
+    t.set_rotation(rotate_towards(t.rotation(), Quat::look_rotation(heading.normalized()),
+                                  std::max(0.0f, a.angular_speed) * dt));
+  }
+}
+
+}  // namespace engine

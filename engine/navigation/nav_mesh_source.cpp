@@ -1,0 +1,1 @@
+#include "engine/navigation/nav_mesh_source.h"

@@ -1,0 +1,165 @@
+// Baking and querying the mesh: paths, nearest points, bad input.
+#include "engine/navigation/nav_mesh.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "tests/engine/navigation/l_corridor.h"
+#include "tests/support/scene_fixture.h"
+
+namespace {
+
+using engine::NavGeometry;
+using engine::NavMesh;
+using engine::NavPathStatus;
+using engine::Vec3;
+using vtest::LCorridor;
+
+float path_length(const std::vector<Vec3>& c) {
+  float len = 0;
+  for (std::size_t i = 1; i < c.size(); ++i) len += engine::distance(c[i - 1], c[i]);
+  return len;
+}
+
+// Every point along the path must stand on the floor, kept off the walls.
+void expect_path_on_floor(const std::vector<Vec3>& corners, float margin) {
+  for (std::size_t i = 1; i < corners.size(); ++i)
+    for (int k = 0; k <= 20; ++k) {
+      Vec3 p = engine::lerp(corners[i - 1], corners[i], k / 20.0f);
+      EXPECT_TRUE(LCorridor::over_floor(p, margin))
+          << "segment " << i << " leaves the floor at " << engine::to_string(p);
+    }
+}
+
+class NavMeshTest : public vtest::SceneTest {
+ protected:
+  NavMesh& nav = world.service<NavMesh>();
+};
+
+TEST_F(NavMeshTest, PathAcrossTheLGoesRoundTheInnerCorner) {
+  ASSERT_TRUE(nav.bake_from(LCorridor::geometry()));
+  EXPECT_TRUE(nav.has_mesh());
+
+  std::vector<Vec3> corners;
+  ASSERT_EQ(nav.calculate_path(LCorridor::kStart, LCorridor::kEnd, corners),
+            NavPathStatus::Complete);
+  ASSERT_GE(corners.size(), 3u) << "a straight line would cut across the empty quarter";
+  EXPECT_NEAR(corners.front().x, LCorridor::kStart.x, 0.05f);
+  EXPECT_NEAR(corners.front().z, LCorridor::kStart.z, 0.05f);
+  EXPECT_NEAR(corners.back().x, LCorridor::kEnd.x, 0.05f);
+  EXPECT_NEAR(corners.back().z, LCorridor::kEnd.z, 0.05f);
+  // The walls and the agent radius keep it at least ~0.4 m inside the floor.
+  expect_path_on_floor(corners, 0.4f);
+  // It hugs the inner corner: one turn close to (16, 4), and barely longer
+  // than the two straight runs round that corner.
+  bool near_corner = false;
+  for (std::size_t i = 1; i + 1 < corners.size(); ++i)
+    near_corner |= engine::distance(corners[i], Vec3(16, 0, 4)) < 1.5f;
+  EXPECT_TRUE(near_corner);
+  float round_corner = engine::distance(LCorridor::kStart, {16, 0, 4}) +
+                       engine::distance({16, 0, 4}, LCorridor::kEnd);
+  EXPECT_GT(path_length(corners), round_corner - 0.5f);
+  EXPECT_LT(path_length(corners), round_corner + 1.5f);
+}
+
+TEST_F(NavMeshTest, SamplePositionFindsTheNearestFloorWithinReach) {
+  ASSERT_TRUE(nav.bake_from(LCorridor::geometry()));
+  struct Case {
+    Vec3 query;
+    float reach;
+    bool found;
+    Vec3 expect;  // compared on x and z
+  };
+  const Case cases[] = {
+      {{5, 0, 2}, 1, true, {5, 0, 2}},     // on the floor
+      {{5, 3, 2}, 4, true, {5, 0, 2}},     // above it
+      {{8, 0, 8}, 6, true, {8, 0, 3.5f}},  // in the empty quarter: the edge of the first leg
+      {{8, 0, 8}, 1, false, {}},           // ...but not within 1 m
+      {{60, 0, 60}, 5, false, {}},         // far away
+  };
+  for (const Case& c : cases) {
+    Vec3 out;
+    SCOPED_TRACE(engine::to_string(c.query));
+    ASSERT_EQ(nav.sample_position(c.query, c.reach, out), c.found);
+    if (!c.found) continue;
+    EXPECT_NEAR(out.x, c.expect.x, 0.3f);
+    EXPECT_NEAR(out.z, c.expect.z, 0.3f);
+    EXPECT_NEAR(out.y, 0.0f, 0.25f);
+  }
+}
+
+TEST_F(NavMeshTest, MeshRaysStopAtTheEdgeOfTheFloor) {
+  ASSERT_TRUE(nav.bake_from(LCorridor::geometry()));
+  Vec3 hit;
+  EXPECT_FALSE(nav.raycast({2, 0, 2}, {14, 0, 2}, hit)) << "straight down the first leg";
+  EXPECT_NEAR(hit.x, 14.0f, 1e-3f);
+  // Toward the second leg's end, across the empty quarter: stopped at the first leg's edge.
+  ASSERT_TRUE(nav.raycast({2, 0, 2}, {18, 0, 18}, hit));
+  EXPECT_LT(hit.z, 4.0f);
+  EXPECT_GT(hit.z, 3.0f);
+  EXPECT_TRUE(nav.raycast({60, 0, 60}, {2, 0, 2}, hit)) << "a ray from off the mesh goes nowhere";
+}
+
+TEST_F(NavMeshTest, UnreachableAndMissingEndsAreReportedNotInvented) {
+  NavGeometry g = LCorridor::geometry();
+  g.add_box({40, -0.25f, 40}, {3, 0.25f, 3}, true);  // an island nobody can walk to
+  ASSERT_TRUE(nav.bake_from(g));
+
+  std::vector<Vec3> corners;
+  // The island: the path ends at the reachable point nearest to it.
+  EXPECT_EQ(nav.calculate_path(LCorridor::kStart, {40, 0, 40}, corners), NavPathStatus::Partial);
+  ASSERT_FALSE(corners.empty());
+  EXPECT_TRUE(LCorridor::over_floor(corners.back()));
+  EXPECT_GT(corners.back().z, 15.0f);
+  // Nothing near the end, or nothing near the start: no path at all.
+  EXPECT_EQ(nav.calculate_path(LCorridor::kStart, {200, 0, 200}, corners), NavPathStatus::Invalid);
+  EXPECT_TRUE(corners.empty());
+  EXPECT_EQ(nav.calculate_path({-50, 0, -50}, LCorridor::kEnd, corners), NavPathStatus::Invalid);
+}
+
+TEST_F(NavMeshTest, GeometryWithNothingWalkableLeavesNoMeshAndSaysSo) {
+  NavGeometry walls_only;
+  walls_only.add_box({0, 1, 0}, {5, 1, 0.25f}, false);
+  NavGeometry too_steep;
+  too_steep.add_box({0, 0, 0}, {5, 0.1f, 5}, engine::Quat::euler(60, 0, 0), true);
+  NavGeometry too_low;  // a floor under a slab 1 m above it: no headroom
+  too_low.add_box({0, -0.25f, 0}, {5, 0.25f, 5}, true);
+  too_low.add_box({0, 1.25f, 0}, {6, 0.25f, 6}, false);
+  NavGeometry broken = LCorridor::geometry();  // one bad vertex, one bad index
+  broken.vertices[0].x = std::nanf("");
+  NavGeometry bad_index = LCorridor::geometry();
+  bad_index.indices.back() = 100000;
+  const NavGeometry cases[] = {NavGeometry{}, walls_only, too_steep, too_low, broken, bad_index};
+  for (const NavGeometry& g : cases) {
+    world.log().clear();
+    ASSERT_TRUE(nav.bake_from(LCorridor::geometry()));
+    EXPECT_FALSE(nav.bake_from(g));
+    EXPECT_FALSE(nav.has_mesh()) << "a failed bake must not leave the old mesh behind";
+    EXPECT_TRUE(logged("Navigation: the scene has no walkable geometry"));
+    Vec3 out;
+    std::vector<Vec3> corners;
+    EXPECT_FALSE(nav.sample_position({0, 0, 0}, 10, out));
+    EXPECT_EQ(nav.calculate_path({0, 0, 0}, {1, 0, 1}, corners), NavPathStatus::Invalid);
+  }
+}
+
+TEST_F(NavMeshTest, RebakingTheSameGeometryReusesTheFirstBake) {
+  ASSERT_TRUE(nav.bake_from(LCorridor::geometry()));
+  EXPECT_GT(nav.last_bake_ms(), 0.0);
+  int polygons = nav.polygon_count();
+  nav.clear();
+  ASSERT_TRUE(nav.bake_from(LCorridor::geometry()));
+  EXPECT_EQ(nav.last_bake_ms(), 0.0);
+  EXPECT_EQ(nav.polygon_count(), polygons);
+  // Other settings are another mesh.
+  nav.settings.agent_radius = 1.0f;
+  ASSERT_TRUE(nav.bake_from(LCorridor::geometry()));
+  EXPECT_GT(nav.last_bake_ms(), 0.0);
+  Vec3 out;
+  ASSERT_TRUE(nav.sample_position({5, 0, 0.2f}, 2, out));
+  EXPECT_GT(out.z, 0.9f) << "a wider agent keeps farther from the wall";
+}
+
+}  // namespace
