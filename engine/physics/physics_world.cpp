@@ -1,0 +1,1380 @@
+#include "engine/physics/physics_world.h"
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <unordered_map>
+
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/shape_geometry.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+namespace {
+
+// What a Bullet object stands for (its user index).
+enum Role : int { kRoleStatic = 1, kRoleBody = 2, kRoleTrigger = 3, kRoleShadow = 4 };
+
+// Contact points farther apart than this are the manifold's memory, not a touch.
+constexpr float kTouchDistance = 0.01f;
+constexpr float kFarAway = 1e6f;
+
+btVector3 bt(Vec3 v) {
+  return {v.x, v.y, v.z};
+}
+btQuaternion bt(Quat q) {
+  return {q.x, q.y, q.z, q.w};
+}
+Vec3 vec(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+Quat quat(const btQuaternion& q) {
+  return {q.x(), q.y(), q.z(), q.w()};
+}
+
+std::pair<std::uint64_t, std::uint64_t> ordered(std::uint64_t a, std::uint64_t b) {
+  return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
+}
+
+std::uint64_t pair_key(std::uint32_t a, std::uint32_t b) {
+  if (a > b) std::swap(a, b);
+  return (std::uint64_t(a) << 32) | b;
+}
+
+}  // namespace
+
+namespace detail {
+
+struct BodyEntry;
+
+struct ColliderEntry {
+  Collider* collider = nullptr;
+  std::uint32_t id = 0;  // registration number; pairs name entries by it
+  ShapeDesc desc;        // the shape as last synced
+  bool trigger = false;
+  int layer = 0;
+  std::uint64_t version = 0;  // transform version at the last sync
+  BodyEntry* body = nullptr;  // the body it moves with
+  int child = -1;             // its index in the body's compound (solids only)
+  std::unique_ptr<btTriangleMesh> mesh;
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btCollisionObject> solid;  // a static solid, in the solid world
+  std::unique_ptr<btCollisionObject>
+      proxy;  // the trigger, or a solid's shadow, in the trigger world
+
+  GameObject& object() const { return collider->game_object(); }
+};
+
+struct BodyEntry {
+  Rigidbody* rb = nullptr;
+  std::unique_ptr<btRigidBody> body;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btSphereShape> placeholder;  // a body without solids still needs a shape
+  std::vector<ColliderEntry*> solids;          // compound children, in order
+  std::vector<ColliderEntry*> attached;        // solids and triggers moving with it
+  Vec3 com;                                    // centre of mass, local to the object
+  std::uint64_t written = 0;                   // transform version the body last wrote or read
+  bool in_world = false;
+  Vec3 angular_acceleration;  // torque given as acceleration, applied at the next step
+  Vec3 pre_step_velocity;     // the velocity going into the step: the speed of an impact
+  bool single = false;        // one solid in the body's own frame: simulated without the compound
+  // The plain fields the body was built from, to notice assignments.
+  float mass = 0, drag = -1, angular_drag = -1, damping_dt = 0;
+  bool kinematic = false, gravity = true;
+  int constraints = 0;
+  CollisionDetection detection = CollisionDetection::Discrete;
+  Vec3 gravity_vec;
+
+  bool dynamic() const { return !kinematic && !solids.empty(); }
+};
+
+}  // namespace detail
+
+using detail::BodyEntry;
+using detail::ColliderEntry;
+using detail::ShapeDesc;
+using detail::ShapeKind;
+
+struct PhysicsWorld::Impl {
+  struct Pair {
+    std::uint64_t key;
+    ColliderEntry* a;  // the lower id
+    ColliderEntry* b;
+    std::vector<ContactPoint> contacts;  // as side a sees them
+    Vec3 relative_velocity;              // b minus a
+  };
+  enum class Phase { Enter, Stay, Exit };
+  struct Report {
+    Phase phase;
+    bool trigger;
+    std::uint32_t a, b;
+    std::vector<ContactPoint> contacts;
+    Vec3 relative_velocity;
+  };
+
+  // Solid pairs: at least one side a simulated (not kinematic) body, layers that
+  // collide, not told to ignore each other. Kinematic and static colliders never
+  // meet each other here, so characters cost no contact generation.
+  struct SolidFilter : btOverlapFilterCallback {
+    Impl* im = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+      return im->solid_pair_allowed(static_cast<btCollisionObject*>(p0->m_clientObject),
+                                    static_cast<btCollisionObject*>(p1->m_clientObject));
+    }
+  };
+  // Trigger pairs: a trigger with anything; the rules are checked in the pass.
+  struct TriggerFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+      auto* a = static_cast<btCollisionObject*>(p0->m_clientObject);
+      auto* b = static_cast<btCollisionObject*>(p1->m_clientObject);
+      return a->getUserIndex() == kRoleTrigger || b->getUserIndex() == kRoleTrigger;
+    }
+  };
+
+  PhysicsWorld& owner;
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+  btCollisionDispatcher trigger_dispatcher{&config};
+  btDbvtBroadphase trigger_broadphase;
+  btCollisionWorld triggers{&trigger_dispatcher, &trigger_broadphase, &config};
+  SolidFilter solid_filter;
+  TriggerFilter trigger_filter;
+
+  std::vector<std::unique_ptr<ColliderEntry>> entries;  // registration order
+  std::unordered_map<std::uint32_t, ColliderEntry*> by_id;
+  std::vector<std::unique_ptr<BodyEntry>> bodies;
+  std::uint32_t next_id = 1;
+  std::set<std::pair<std::uint64_t, std::uint64_t>> ignored;
+  std::unordered_map<std::uint64_t, int> ignore_count;  // serial -> pairs naming it
+  std::vector<Pair> trigger_pairs, contact_pairs;       // sorted by key
+  std::uint64_t layer_version = 0;
+  float last_dt = 0.02f;
+
+  explicit Impl(PhysicsWorld& o) : owner(o) {
+    solid_filter.im = this;
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&solid_filter);
+    trigger_broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&trigger_filter);
+    // Static colliders are moved by hand (and their boxes updated then), so the
+    // step need not recompute every box.
+    dynamics.setForceUpdateAllAabbs(false);
+    dynamics.setGravity(bt(o.gravity_));
+    layer_version = o.layers_.version();
+  }
+
+  ~Impl() {
+    for (auto& e : entries) {
+      if (e->solid) dynamics.removeCollisionObject(e->solid.get());
+      if (e->proxy) triggers.removeCollisionObject(e->proxy.get());
+    }
+    for (auto& b : bodies)
+      if (b->in_world) dynamics.removeRigidBody(b->body.get());
+  }
+
+  // --- lookups ------------------------------------------------------------------
+
+  ColliderEntry* lookup(std::uint32_t id) const {
+    auto it = by_id.find(id);
+    return it == by_id.end() ? nullptr : it->second;
+  }
+
+  static ColliderEntry* entry_of(const btCollisionObject* o, int child) {
+    int role = o->getUserIndex();
+    if (role == kRoleBody) {
+      auto* b = static_cast<BodyEntry*>(o->getUserPointer());
+      if (b->solids.empty()) return nullptr;
+      if (b->single) return b->solids[0];
+      if (child < 0 || child >= static_cast<int>(b->solids.size())) child = 0;
+      return b->solids[child];
+    }
+    if (role == kRoleStatic || role == kRoleTrigger || role == kRoleShadow)
+      return static_cast<ColliderEntry*>(o->getUserPointer());
+    return nullptr;
+  }
+
+  bool is_ignored(const Collider& a, const Collider& b) const {
+    if (ignore_count.empty() || !ignore_count.count(a.serial()) || !ignore_count.count(b.serial()))
+      return false;
+    return ignored.count(ordered(a.serial(), b.serial())) != 0;
+  }
+
+  bool layers_collide(int a, int b) const { return owner.layers_.collides(a, b); }
+
+  int object_layer(const btCollisionObject* o) const {
+    if (o->getUserIndex() == kRoleBody)
+      return static_cast<BodyEntry*>(o->getUserPointer())->rb->game_object().layer() & 31;
+    return static_cast<ColliderEntry*>(o->getUserPointer())->layer;
+  }
+
+  bool solid_pair_allowed(const btCollisionObject* a, const btCollisionObject* b) const {
+    auto dyn = [](const btCollisionObject* o) {
+      return o->getUserIndex() == kRoleBody &&
+             static_cast<BodyEntry*>(o->getUserPointer())->dynamic();
+    };
+    auto empty_body = [](const btCollisionObject* o) {
+      return o->getUserIndex() == kRoleBody &&
+             static_cast<BodyEntry*>(o->getUserPointer())->solids.empty();
+    };
+    if (!dyn(a) && !dyn(b)) return false;
+    if (empty_body(a) || empty_body(b)) return false;
+    if (!layers_collide(object_layer(a), object_layer(b))) return false;
+    if (ignore_count.empty()) return true;
+    auto solids = [](const btCollisionObject* o, std::vector<ColliderEntry*>& out) {
+      if (o->getUserIndex() == kRoleBody)
+        out = static_cast<BodyEntry*>(o->getUserPointer())->solids;
+      else
+        out = {static_cast<ColliderEntry*>(o->getUserPointer())};
+    };
+    std::vector<ColliderEntry*> sa, sb;
+    solids(a, sa);
+    solids(b, sb);
+    for (auto* x : sa)
+      for (auto* y : sb)
+        if (is_ignored(*x->collider, *y->collider)) return false;
+    return true;
+  }
+
+  static bool lineage(const Transform& a, const Transform& b) {
+    for (const Transform* t = a.parent(); t; t = t->parent())
+      if (t == &b) return true;
+    for (const Transform* t = b.parent(); t; t = t->parent())
+      if (t == &a) return true;
+    return false;
+  }
+
+  // The rules for reporting a pair found by either pass. Colliders of one
+  // character (its capsule, the sphere on its child) never meet each other,
+  // as they would not on one body.
+  bool pair_reportable(const ColliderEntry& a, const ColliderEntry& b) const {
+    if (&a == &b) return false;
+    if (&a.object() == &b.object()) return false;
+    if (a.body && a.body == b.body) return false;
+    if (lineage(a.object().transform(), b.object().transform())) return false;
+    if (!layers_collide(a.layer, b.layer)) return false;
+    return !is_ignored(*a.collider, *b.collider);
+  }
+
+  // --- poses --------------------------------------------------------------------
+
+  static btTransform pose(const ShapeDesc& d) {
+    return btTransform(bt(d.rotation), bt(d.position));
+  }
+
+  static bool is_identity(const btTransform& t) {
+    return t.getOrigin().length2() < 1e-10f &&
+           t.getRotation().angleShortestPath(btQuaternion::getIdentity()) < 1e-5f;
+  }
+
+  static btTransform frame_of(const BodyEntry& b) {
+    const Transform& t = b.rb->game_object().transform();
+    return btTransform(bt(t.rotation()), bt(t.transform_point(b.com)));
+  }
+
+  // --- shapes and Bullet objects ------------------------------------------------
+
+  void build_shape(ColliderEntry& e) {
+    const ShapeDesc& d = e.desc;
+    e.mesh.reset();
+    switch (d.kind) {
+      case ShapeKind::Box: {
+        btVector3 h(std::max(d.half.x, 1e-4f), std::max(d.half.y, 1e-4f),
+                    std::max(d.half.z, 1e-4f));
+        auto box = std::make_unique<btBoxShape>(h);
+        // A thin wall keeps its thickness: the margin lies inside the box.
+        float smallest = std::min({h.x(), h.y(), h.z()});
+        box->setMargin(std::min(0.04f, smallest * 0.5f));
+        e.shape = std::move(box);
+        break;
+      }
+      case ShapeKind::Sphere:
+        e.shape = std::make_unique<btSphereShape>(std::max(d.world_radius, 1e-4f));
+        break;
+      case ShapeKind::Capsule: {
+        float r = std::max(d.world_radius, 1e-4f), h = d.half_segment * 2;
+        if (d.axis == 0)
+          e.shape = std::make_unique<btCapsuleShapeX>(r, h);
+        else if (d.axis == 2)
+          e.shape = std::make_unique<btCapsuleShapeZ>(r, h);
+        else
+          e.shape = std::make_unique<btCapsuleShape>(r, h);
+        break;
+      }
+      case ShapeKind::Mesh: {
+        auto mesh = std::make_unique<btTriangleMesh>();
+        if (d.vertices && d.triangles) {
+          const auto& v = *d.vertices;
+          const auto& t = *d.triangles;
+          int n = static_cast<int>(v.size());
+          for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+            if (t[i] < 0 || t[i + 1] < 0 || t[i + 2] < 0 || t[i] >= n || t[i + 1] >= n ||
+                t[i + 2] >= n)
+              continue;
+            mesh->addTriangle(bt(scale(v[t[i]], d.scale)), bt(scale(v[t[i + 1]], d.scale)),
+                              bt(scale(v[t[i + 2]], d.scale)), true);
+          }
+        }
+        if (mesh->getNumTriangles() == 0) {
+          e.shape = std::make_unique<btEmptyShape>();
+        } else {
+          e.shape = std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true);
+          e.mesh = std::move(mesh);
+        }
+        break;
+      }
+    }
+  }
+
+  void add_objects(ColliderEntry& e) {
+    // Solid level meshes stay out of the trigger world: a trigger sphere
+    // brushing the floor mesh every step would cost a concave test per step.
+    bool shadow = !e.trigger && e.desc.kind != ShapeKind::Mesh;
+    if (e.trigger || shadow) {
+      e.proxy = std::make_unique<btCollisionObject>();
+      e.proxy->setCollisionShape(e.shape.get());
+      e.proxy->setWorldTransform(pose(e.desc));
+      e.proxy->setUserPointer(&e);
+      e.proxy->setUserIndex(e.trigger ? kRoleTrigger : kRoleShadow);
+      e.proxy->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+      triggers.addCollisionObject(e.proxy.get());
+    }
+    if (!e.trigger && !e.body) {
+      e.solid = std::make_unique<btCollisionObject>();
+      e.solid->setCollisionShape(e.shape.get());
+      e.solid->setWorldTransform(pose(e.desc));
+      e.solid->setUserPointer(&e);
+      e.solid->setUserIndex(kRoleStatic);
+      e.solid->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+      e.solid->setActivationState(ISLAND_SLEEPING);
+      dynamics.addCollisionObject(e.solid.get(), btBroadphaseProxy::StaticFilter,
+                                  btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    }
+  }
+
+  void remove_objects(ColliderEntry& e) {
+    if (e.proxy) triggers.removeCollisionObject(e.proxy.get());
+    if (e.solid) dynamics.removeCollisionObject(e.solid.get());
+    e.proxy.reset();
+    e.solid.reset();
+  }
+
+  // Takes the shape out of Bullet and puts it back, so every filter is asked afresh.
+  void readd(ColliderEntry& e) {
+    if (e.body && !e.trigger) {
+      rebuild_body(*e.body);
+      if (e.proxy) {
+        triggers.removeCollisionObject(e.proxy.get());
+        triggers.addCollisionObject(e.proxy.get());
+      }
+      return;
+    }
+    remove_objects(e);
+    add_objects(e);
+  }
+
+  void rebuild_shape(ColliderEntry& e) {
+    remove_objects(e);
+    build_shape(e);
+    add_objects(e);
+    if (e.body && !e.trigger) rebuild_body(*e.body);
+  }
+
+  void move_entry(ColliderEntry& e) {
+    btTransform p = pose(e.desc);
+    if (e.proxy) {
+      e.proxy->setWorldTransform(p);
+      triggers.updateSingleAabb(e.proxy.get());
+    }
+    if (e.solid) {
+      e.solid->setWorldTransform(p);
+      dynamics.updateSingleAabb(e.solid.get());
+    }
+    if (e.body && !e.trigger && e.child >= 0 && e.body->compound) {
+      // A solid that moved against its body (a hand's hit box): move the child.
+      btTransform rel = frame_of(*e.body).inverse() * p;
+      const btTransform& old = e.body->compound->getChildTransform(e.child);
+      if (!is_identity(old.inverse() * rel)) {
+        if (e.body->single) {
+          rebuild_body(*e.body);
+        } else {
+          e.body->compound->updateChildTransform(e.child, rel, true);
+          if (e.body->in_world) dynamics.updateSingleAabb(e.body->body.get());
+        }
+      }
+    }
+  }
+
+  // --- bodies ---------------------------------------------------------------------
+
+  BodyEntry* find_body(const Collider& c) const {
+    ShapeDesc d;
+    c.describe(d);
+    if (d.kind == ShapeKind::Mesh) return nullptr;  // level geometry never moves with a body
+    for (const Transform* t = &c.game_object().transform(); t; t = t->parent())
+      for (Rigidbody* rb : t->game_object().get_all<Rigidbody>())
+        if (rb->entry_) return rb->entry_;
+    return nullptr;
+  }
+
+  void attach(ColliderEntry& e, BodyEntry* b) {
+    e.body = b;
+    e.child = -1;
+    if (!b) return;
+    b->attached.push_back(&e);
+    if (!e.trigger) b->solids.push_back(&e);
+  }
+
+  void detach(ColliderEntry& e) {
+    BodyEntry* b = e.body;
+    if (!b) return;
+    b->attached.erase(std::remove(b->attached.begin(), b->attached.end(), &e), b->attached.end());
+    b->solids.erase(std::remove(b->solids.begin(), b->solids.end(), &e), b->solids.end());
+    e.body = nullptr;
+    e.child = -1;
+  }
+
+  void apply_damping(BodyEntry& b, float dt) {
+    const Rigidbody& rb = *b.rb;
+    if (b.drag == rb.drag && b.angular_drag == rb.angular_drag && b.damping_dt == dt) return;
+    b.drag = rb.drag;
+    b.angular_drag = rb.angular_drag;
+    b.damping_dt = dt;
+    // Drag takes a fraction drag * dt of the velocity per step; Bullet damps
+    // by (1 - d)^dt, so pick the d that matches at our fixed step.
+    auto to_bullet = [dt](float drag) {
+      float keep = 1.0f - std::max(0.0f, drag) * dt;
+      if (keep <= 0) return 1.0f;
+      return 1.0f - std::pow(keep, 1.0f / dt);
+    };
+    b.body->setDamping(to_bullet(rb.drag), to_bullet(rb.angular_drag));
+  }
+
+  void rebuild_body(BodyEntry& b) {
+    Rigidbody& rb = *b.rb;
+    const Transform& t = rb.game_object().transform();
+    btVector3 lin = bt(rb.velocity_), ang = bt(rb.angular_velocity_);
+    if (b.body) {
+      lin = b.body->getLinearVelocity();
+      ang = b.body->getAngularVelocity();
+    }
+    if (b.in_world) dynamics.removeRigidBody(b.body.get());
+    b.in_world = false;
+
+    if (rb.custom_center_of_mass_) {
+      b.com = rb.center_of_mass_;
+    } else {
+      Vec3 sum;
+      for (auto* e : b.solids) sum += t.inverse_transform_point(e->desc.position);
+      b.com = b.solids.empty() ? Vec3() : sum / static_cast<float>(b.solids.size());
+    }
+    btTransform frame = frame_of(b);
+    btTransform inv = frame.inverse();
+    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.solids.size()) + 1);
+    for (std::size_t i = 0; i < b.solids.size(); ++i) {
+      b.solids[i]->child = static_cast<int>(i);
+      compound->addChildShape(inv * pose(b.solids[i]->desc), b.solids[i]->shape.get());
+    }
+    if (b.solids.empty()) {
+      if (!b.placeholder) b.placeholder = std::make_unique<btSphereShape>(0.05f);
+      compound->addChildShape(btTransform::getIdentity(), b.placeholder.get());
+    }
+    // Bullet sweeps only convex bodies for continuous detection, so the usual
+    // body (one collider on its own object) goes in without the compound.
+    b.single = b.solids.size() == 1 && is_identity(compound->getChildTransform(0));
+    btCollisionShape* shape = b.single ? b.solids[0]->shape.get() : compound.get();
+
+    b.kinematic = rb.is_kinematic;
+    b.mass = rb.mass;
+    b.gravity = rb.use_gravity;
+    b.constraints = rb.constraints;
+    b.detection = rb.collision_detection;
+    float mass = b.kinematic ? 0.0f : std::max(rb.mass, 1e-4f);
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) shape->calculateLocalInertia(mass, inertia);
+    if (!b.body) {
+      btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+      b.body = std::make_unique<btRigidBody>(info);
+      b.body->setUserPointer(&b);
+      b.body->setUserIndex(kRoleBody);
+    } else {
+      b.body->setCollisionShape(shape);
+      b.body->setMassProps(mass, inertia);
+    }
+    b.compound = std::move(compound);
+    b.body->updateInertiaTensor();
+    int flags = b.body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (b.kinematic) {
+      b.body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+      b.body->forceActivationState(DISABLE_DEACTIVATION);
+      lin = ang = btVector3(0, 0, 0);
+    } else {
+      b.body->setCollisionFlags(flags);
+      b.body->forceActivationState(ACTIVE_TAG);
+      b.body->setDeactivationTime(0);
+    }
+    b.body->setWorldTransform(frame);
+    b.body->setInterpolationWorldTransform(frame);
+    int c = b.constraints;
+    using namespace RigidbodyConstraints;
+    b.body->setLinearFactor(btVector3((c & FreezePositionX) ? 0 : 1, (c & FreezePositionY) ? 0 : 1,
+                                      (c & FreezePositionZ) ? 0 : 1));
+    b.body->setAngularFactor(btVector3((c & FreezeRotationX) ? 0 : 1, (c & FreezeRotationY) ? 0 : 1,
+                                       (c & FreezeRotationZ) ? 0 : 1));
+    b.body->setFlags(b.gravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
+    b.drag = b.angular_drag = -1;
+    apply_damping(b, last_dt);
+    if (b.detection == CollisionDetection::Continuous && !b.solids.empty()) {
+      btVector3 lo, hi;
+      shape->getAabb(btTransform::getIdentity(), lo, hi);
+      btVector3 ext = (hi - lo) * 0.5f;
+      float r = std::max(1e-3f, std::min({ext.x(), ext.y(), ext.z()}));
+      b.body->setCcdMotionThreshold(r * 0.5f);
+      b.body->setCcdSweptSphereRadius(r * 0.9f);
+    } else {
+      b.body->setCcdMotionThreshold(0);
+    }
+    b.body->setLinearVelocity(lin * b.body->getLinearFactor());
+    b.body->setAngularVelocity(ang * b.body->getAngularFactor());
+    int group = b.kinematic ? btBroadphaseProxy::KinematicFilter : btBroadphaseProxy::DefaultFilter;
+    dynamics.addRigidBody(b.body.get(), group, btBroadphaseProxy::AllFilter);
+    b.body->setGravity(b.gravity ? dynamics.getGravity() : btVector3(0, 0, 0));
+    b.in_world = true;
+    b.written = t.version();
+  }
+
+  bool body_config_changed(const BodyEntry& b) const {
+    const Rigidbody& rb = *b.rb;
+    return rb.is_kinematic != b.kinematic || rb.mass != b.mass || rb.use_gravity != b.gravity ||
+           rb.constraints != b.constraints || rb.collision_detection != b.detection;
+  }
+
+  void sync_body(BodyEntry& b) {
+    if (body_config_changed(b)) rebuild_body(b);
+    const Transform& t = b.rb->game_object().transform();
+    std::uint64_t v = t.version();
+    if (v == b.written) return;
+    b.written = v;
+    btTransform f = frame_of(b);
+    b.body->setWorldTransform(f);
+    // A kinematic body keeps its last pose as the interpolation pose: Bullet
+    // derives its velocity from the two, so it pushes what it moves into.
+    if (!b.kinematic) {
+      b.body->setInterpolationWorldTransform(f);
+      b.body->activate(true);
+    }
+    dynamics.updateSingleAabb(b.body.get());
+  }
+
+  // --- the per-step passes ----------------------------------------------------------
+
+  void refilter_all() {
+    for (auto& e : entries)
+      if (!e->body || e->trigger) readd(*e);
+    for (auto& b : bodies) rebuild_body(*b);
+  }
+
+  void sync() {
+    if (owner.layers_.version() != layer_version) {
+      layer_version = owner.layers_.version();
+      refilter_all();
+    }
+    for (auto& b : bodies) sync_body(*b);
+    std::vector<Collider*> flipped;
+    for (auto& ep : entries) {
+      ColliderEntry& e = *ep;
+      Collider& c = *e.collider;
+      if (c.is_trigger != e.trigger) {
+        flipped.push_back(&c);
+        continue;
+      }
+      int layer = e.object().layer() & 31;
+      ShapeDesc d;
+      c.describe(d);
+      std::uint64_t v = e.object().transform().version();
+      if (v == e.version && layer == e.layer && d.same_local(e.desc)) continue;
+      bool refilter = layer != e.layer;
+      e.layer = layer;
+      e.version = v;
+      detail::place(c, d);
+      bool reshape = !d.same_dimensions(e.desc);
+      e.desc = d;
+      if (reshape) {
+        rebuild_shape(e);
+      } else {
+        move_entry(e);
+        if (refilter) readd(e);
+      }
+    }
+    // A trigger switched to solid (or back) starts afresh.
+    for (Collider* c : flipped) {
+      owner.remove_collider(*c);
+      owner.add_collider(*c);
+    }
+  }
+
+  void before_step(float dt) {
+    last_dt = dt;
+    for (auto& b : bodies) {
+      if (!b->in_world) continue;
+      b->pre_step_velocity = vec(b->body->getLinearVelocity());
+      if (b->kinematic) continue;
+      apply_damping(*b, dt);
+      if (b->angular_acceleration.sqr_length() > 0) {
+        b->body->setAngularVelocity(b->body->getAngularVelocity() +
+                                    bt(b->angular_acceleration * dt) * b->body->getAngularFactor());
+        b->angular_acceleration = {};
+      }
+    }
+  }
+
+  void write_back() {
+    for (auto& bp : bodies) {
+      BodyEntry& b = *bp;
+      if (!b.in_world || b.kinematic || !b.body->isActive()) continue;
+      Transform& t = b.rb->game_object().transform();
+      const btTransform& f = b.body->getWorldTransform();
+      Quat r = quat(f.getRotation());
+      Vec3 offset;  // the centre of mass, turned with the body
+      if (!(b.com == Vec3()))
+        offset = t.rotation().inverse() * (t.transform_point(b.com) - t.position());
+      t.set_rotation(r);
+      t.set_position(vec(f.getOrigin()) - r * offset);
+      b.written = t.version();
+      for (ColliderEntry* e : b.attached) {
+        detail::place(*e->collider, e->desc);
+        e->version = e->object().transform().version();
+        if (e->proxy) {
+          e->proxy->setWorldTransform(pose(e->desc));
+          triggers.updateSingleAabb(e->proxy.get());
+        }
+      }
+    }
+  }
+
+  bool general_overlap(ColliderEntry& a, ColliderEntry& b) {
+    struct Hit : btCollisionWorld::ContactResultCallback {
+      bool hit = false;
+      btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int,
+                               const btCollisionObjectWrapper*, int, int) override {
+        hit = true;
+        return 0;
+      }
+    } cb;
+    if (!a.proxy || !b.proxy) return false;
+    triggers.contactPairTest(a.proxy.get(), b.proxy.get(), cb);
+    return cb.hit;
+  }
+
+  std::vector<Pair> trigger_pass() {
+    trigger_broadphase.calculateOverlappingPairs(&trigger_dispatcher);
+    std::vector<Pair> now;
+    btBroadphasePairArray& pairs =
+        trigger_broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+      auto* oa = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+      auto* ob = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+      auto* ea = static_cast<ColliderEntry*>(oa->getUserPointer());
+      auto* eb = static_cast<ColliderEntry*>(ob->getUserPointer());
+      if (!ea->trigger && !eb->trigger) continue;
+      if (!pair_reportable(*ea, *eb)) continue;
+      // The pair cache keeps boxes that overlapped recently; test them first.
+      btVector3 a0, a1, b0, b1;
+      oa->getCollisionShape()->getAabb(oa->getWorldTransform(), a0, a1);
+      ob->getCollisionShape()->getAabb(ob->getWorldTransform(), b0, b1);
+      if (!TestAabbAgainstAabb2(a0, a1, b0, b1)) continue;
+      bool exact = true;
+      bool hit = detail::overlaps(ea->desc, eb->desc, &exact);
+      if (!exact) hit = general_overlap(*ea, *eb);
+      if (!hit) continue;
+      if (ea->id > eb->id) std::swap(ea, eb);
+      now.push_back({pair_key(ea->id, eb->id), ea, eb, {}, {}});
+    }
+    std::sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    return now;
+  }
+
+  static Vec3 velocity_of(const ColliderEntry& e) {
+    if (!e.body || !e.body->in_world) return {};
+    return e.body->pre_step_velocity;
+  }
+
+  std::vector<Pair> contact_pass() {
+    std::vector<Pair> now;
+    std::unordered_map<std::uint64_t, std::size_t> index;
+    int n = dispatcher.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      const btCollisionObject* o0 = m->getBody0();
+      const btCollisionObject* o1 = m->getBody1();
+      for (int j = 0; j < m->getNumContacts(); ++j) {
+        const btManifoldPoint& p = m->getContactPoint(j);
+        if (p.getDistance() > kTouchDistance) continue;
+        ColliderEntry* e0 = entry_of(o0, p.m_index0);
+        ColliderEntry* e1 = entry_of(o1, p.m_index1);
+        if (!e0 || !e1 || !pair_reportable(*e0, *e1)) continue;
+        std::uint64_t key = pair_key(e0->id, e1->id);
+        auto [it, fresh] = index.try_emplace(key, now.size());
+        if (fresh) {
+          ColliderEntry* a = e0->id < e1->id ? e0 : e1;
+          ColliderEntry* b = a == e0 ? e1 : e0;
+          now.push_back({key, a, b, {}, velocity_of(*b) - velocity_of(*a)});
+        }
+        Pair& pr = now[it->second];
+        ContactPoint cp;
+        cp.separation = p.getDistance();
+        cp.this_collider = pr.a->collider;
+        cp.other_collider = pr.b->collider;
+        if (pr.a == e0) {
+          cp.point = vec(p.getPositionWorldOnA());
+          cp.normal = vec(p.m_normalWorldOnB);
+        } else {
+          cp.point = vec(p.getPositionWorldOnB());
+          cp.normal = -vec(p.m_normalWorldOnB);
+        }
+        pr.contacts.push_back(cp);
+      }
+    }
+    std::sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    return now;
+  }
+
+  static void diff(const std::vector<Pair>& before, std::vector<Pair>& now, bool trigger,
+                   std::vector<Report>& out) {
+    std::size_t i = 0, j = 0;
+    while (i < before.size() || j < now.size()) {
+      if (j == now.size() || (i < before.size() && before[i].key < now[j].key)) {
+        out.push_back({Phase::Exit, trigger, before[i].a->id, before[i].b->id, {}, {}});
+        ++i;
+      } else {
+        Phase ph = Phase::Enter;
+        if (i < before.size() && before[i].key == now[j].key) {
+          ph = Phase::Stay;
+          ++i;
+        }
+        out.push_back(
+            {ph, trigger, now[j].a->id, now[j].b->id, now[j].contacts, now[j].relative_velocity});
+        ++j;
+      }
+    }
+  }
+
+  void purge_pairs(std::uint32_t id) {
+    auto gone = [id](const Pair& p) { return p.a->id == id || p.b->id == id; };
+    trigger_pairs.erase(std::remove_if(trigger_pairs.begin(), trigger_pairs.end(), gone),
+                        trigger_pairs.end());
+    contact_pairs.erase(std::remove_if(contact_pairs.begin(), contact_pairs.end(), gone),
+                        contact_pairs.end());
+  }
+
+  // --- delivery ----------------------------------------------------------------------
+
+  template <class F>
+  void each_component(GameObject& g, const char* what, F&& f) {
+    for (std::size_t i = 0; i < g.components().size(); ++i) {
+      Component* c = g.components()[i].get();
+      if (!c || !c->is_active_and_enabled()) continue;
+      try {
+        f(*c);
+      } catch (const std::exception& ex) {
+        owner.world_.log().error(g.name() + ": " + c->type_name() + "::" + what +
+                                 " failed: " + ex.what());
+      } catch (...) {
+        owner.world_.log().error(g.name() + ": " + c->type_name() + "::" + what + " failed");
+      }
+    }
+  }
+
+  bool live(const ColliderEntry* e) const { return e && !e->object().is_destroying(); }
+
+  void deliver_side(const Report& r, ColliderEntry& self, ColliderEntry& other, bool flip) {
+    GameObject& g = self.object();
+    Collider& oc = *other.collider;
+    if (r.trigger) {
+      switch (r.phase) {
+        case Phase::Enter:
+          each_component(g, "on_trigger_enter", [&](Component& c) { c.on_trigger_enter(oc); });
+          break;
+        case Phase::Stay:
+          each_component(g, "on_trigger_stay", [&](Component& c) { c.on_trigger_stay(oc); });
+          break;
+        case Phase::Exit:
+          each_component(g, "on_trigger_exit", [&](Component& c) { c.on_trigger_exit(oc); });
+          break;
+      }
+      return;
+    }
+    Collision col;
+    col.collider = &oc;
+    col.game_object = &oc.game_object();
+    col.rigidbody = other.body ? other.body->rb : nullptr;
+    col.relative_velocity = flip ? -r.relative_velocity : r.relative_velocity;
+    col.contacts = r.contacts;
+    if (flip)
+      for (ContactPoint& cp : col.contacts) {
+        cp.normal = -cp.normal;
+        std::swap(cp.this_collider, cp.other_collider);
+      }
+    switch (r.phase) {
+      case Phase::Enter:
+        each_component(g, "on_collision_enter", [&](Component& c) { c.on_collision_enter(col); });
+        break;
+      case Phase::Stay:
+        each_component(g, "on_collision_stay", [&](Component& c) { c.on_collision_stay(col); });
+        break;
+      case Phase::Exit:
+        each_component(g, "on_collision_exit", [&](Component& c) { c.on_collision_exit(col); });
+        break;
+    }
+  }
+
+  void deliver(const std::vector<Report>& reports) {
+    for (const Report& r : reports) {
+      // A collider switched off, deactivated or destroyed by an earlier callback
+      // of this step takes no further part.
+      ColliderEntry* a = lookup(r.a);
+      ColliderEntry* b = lookup(r.b);
+      if (!live(a) || !live(b)) continue;
+      deliver_side(r, *a, *b, false);
+      a = lookup(r.a);
+      b = lookup(r.b);
+      if (!live(a) || !live(b)) continue;
+      deliver_side(r, *b, *a, true);
+    }
+  }
+
+  void step(float dt) {
+    sync();
+    before_step(dt);
+    dynamics.stepSimulation(dt, 0, dt);
+    write_back();
+    std::vector<Pair> t = trigger_pass();
+    std::vector<Pair> c = contact_pass();
+    std::vector<Report> reports;
+    diff(trigger_pairs, t, true, reports);
+    diff(contact_pairs, c, false, reports);
+    trigger_pairs = std::move(t);
+    contact_pairs = std::move(c);
+    deliver(reports);
+  }
+
+  // --- queries -----------------------------------------------------------------------
+
+  struct QueryRules {
+    const Impl* im;
+    std::uint32_t mask;
+    bool triggers;
+    Vec3 origin;
+    float start_radius;  // below 0: a ray (skip colliders holding the origin)
+
+    bool accepts(const ColliderEntry& e) const {
+      if (!(mask & (1u << e.layer))) return false;
+      if (e.trigger && !triggers) return false;
+      if (start_radius < 0) return !detail::contains(e.desc, origin);
+      return !detail::overlaps_sphere(e.desc, origin, start_radius);
+    }
+    // Cheap early answer on the broadphase proxy; children of bodies are judged per hit.
+    bool may_accept(const btBroadphaseProxy* p) const {
+      auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);
+      int role = o->getUserIndex();
+      if (role == kRoleShadow) return false;
+      if (role == kRoleBody) return true;
+      return accepts(*static_cast<const ColliderEntry*>(o->getUserPointer()));
+    }
+  };
+
+  struct RayCallback : btCollisionWorld::RayResultCallback {
+    QueryRules rules;
+    bool all;
+    Vec3 from, to;
+    std::vector<RaycastHit> hits;
+    RayCallback(QueryRules r, bool all_hits, Vec3 f, Vec3 t)
+        : rules(r), all(all_hits), from(f), to(t) {}
+    bool needsCollision(btBroadphaseProxy* p) const override { return rules.may_accept(p); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
+      int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
+      ColliderEntry* e = entry_of(r.m_collisionObject, child);
+      if (!e || !rules.accepts(*e)) return m_closestHitFraction;
+      btVector3 n = normal_in_world
+                        ? r.m_hitNormalLocal
+                        : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      RaycastHit h;
+      h.collider = e->collider;
+      h.point = lerp(from, to, r.m_hitFraction);
+      h.normal = vec(n.normalized());
+      h.distance = (to - from).length() * r.m_hitFraction;
+      m_collisionObject = r.m_collisionObject;
+      if (all) {
+        hits.push_back(h);
+        return m_closestHitFraction;
+      }
+      hits.assign(1, h);
+      m_closestHitFraction = r.m_hitFraction;
+      return r.m_hitFraction;
+    }
+  };
+
+  std::vector<RaycastHit> ray(Vec3 origin, Vec3 dir, float max_dist, std::uint32_t mask,
+                              QueryTriggers qt, bool all) {
+    float len = dir.length();
+    if (len <= 1e-9f || !(max_dist > 0)) return {};
+    max_dist = std::min(max_dist, kFarAway);
+    Vec3 to = origin + dir * (max_dist / len);
+    QueryRules rules{this, mask, qt == QueryTriggers::Collide, origin, -1};
+    RayCallback cb(rules, all, origin, to);
+    dynamics.rayTest(bt(origin), bt(to), cb);
+    std::vector<RaycastHit> hits = std::move(cb.hits);
+    if (qt == QueryTriggers::Collide) {
+      RayCallback tcb(rules, all, origin, to);
+      triggers.rayTest(bt(origin), bt(to), tcb);
+      hits.insert(hits.end(), tcb.hits.begin(), tcb.hits.end());
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+      return a.distance < b.distance;
+    });
+    if (!all && hits.size() > 1) hits.resize(1);
+    return hits;
+  }
+
+  struct SweepCallback : btCollisionWorld::ConvexResultCallback {
+    QueryRules rules;
+    float length;
+    const ColliderEntry* self = nullptr;  // a controller never meets itself
+    Vec3 motion;
+    bool has = false;
+    RaycastHit hit;
+    SweepCallback(QueryRules r, float len) : rules(r), length(len) {}
+    bool needsCollision(btBroadphaseProxy* p) const override {
+      auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);
+      if (self && (o == self->solid.get())) return false;
+      return rules.may_accept(p);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
+                             bool normal_in_world) override {
+      int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
+      ColliderEntry* e = entry_of(r.m_hitCollisionObject, child);
+      if (!e || e == self || !rules.accepts(*e)) return m_closestHitFraction;
+      btVector3 n = normal_in_world ? r.m_hitNormalLocal
+                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                          r.m_hitNormalLocal;
+      Vec3 nn = vec(n.normalized());
+      // Touching faces the motion leaves are not in the way.
+      if (self && dot(nn, motion) >= 0) return m_closestHitFraction;
+      has = true;
+      hit.collider = e->collider;
+      hit.point = vec(r.m_hitPointLocal);
+      hit.normal = nn;
+      hit.distance = length * r.m_hitFraction;
+      m_closestHitFraction = r.m_hitFraction;
+      return r.m_hitFraction;
+    }
+  };
+
+  bool sweep_sphere(Vec3 origin, float radius, Vec3 dir, float max_dist, RaycastHit& out,
+                    std::uint32_t mask, QueryTriggers qt) {
+    float len = dir.length();
+    if (len <= 1e-9f || !(max_dist > 0) || !(radius > 0)) return false;
+    max_dist = std::min(max_dist, kFarAway);
+    Vec3 to = origin + dir * (max_dist / len);
+    btSphereShape sphere(radius);
+    btTransform f(btQuaternion::getIdentity(), bt(origin)), t(btQuaternion::getIdentity(), bt(to));
+    QueryRules rules{this, mask, qt == QueryTriggers::Collide, origin, radius};
+    SweepCallback cb(rules, max_dist);
+    dynamics.convexSweepTest(&sphere, f, t, cb);
+    if (qt == QueryTriggers::Collide) {
+      SweepCallback tcb(rules, max_dist);
+      triggers.convexSweepTest(&sphere, f, t, tcb);
+      if (tcb.has && (!cb.has || tcb.hit.distance < cb.hit.distance)) cb = tcb;
+    }
+    if (cb.has) out = cb.hit;
+    return cb.has;
+  }
+
+  std::vector<ColliderEntry*> overlap(Vec3 c, float r, std::uint32_t mask, QueryTriggers qt) {
+    struct Collect : btBroadphaseAabbCallback {
+      std::vector<const btCollisionObject*> found;
+      bool process(const btBroadphaseProxy* p) override {
+        found.push_back(static_cast<const btCollisionObject*>(p->m_clientObject));
+        return true;
+      }
+    } cb;
+    btVector3 lo = bt(c - Vec3(r, r, r)), hi = bt(c + Vec3(r, r, r));
+    broadphase.aabbTest(lo, hi, cb);
+    if (qt == QueryTriggers::Collide) trigger_broadphase.aabbTest(lo, hi, cb);
+    std::vector<ColliderEntry*> out;
+    auto consider = [&](ColliderEntry* e) {
+      if (!(mask & (1u << e->layer))) return;
+      if (e->trigger && qt != QueryTriggers::Collide) return;
+      if (detail::overlaps_sphere(e->desc, c, r)) out.push_back(e);
+    };
+    for (const btCollisionObject* o : cb.found) {
+      int role = o->getUserIndex();
+      if (role == kRoleBody) {
+        for (ColliderEntry* e : static_cast<BodyEntry*>(o->getUserPointer())->solids) consider(e);
+      } else if (role == kRoleStatic || role == kRoleTrigger) {
+        consider(static_cast<ColliderEntry*>(o->getUserPointer()));
+      }
+    }
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->id < b->id; });
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+  }
+};
+
+// --- PhysicsWorld --------------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(std::make_unique<Impl>(*this)) {}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (auto& e : impl_->entries) {
+    e->collider->entry_ = nullptr;
+    e->collider->physics_ = nullptr;
+  }
+  for (auto& b : impl_->bodies) {
+    b->rb->entry_ = nullptr;
+    b->rb->physics_ = nullptr;
+  }
+}
+
+void PhysicsWorld::physics_step(World&, float dt) {
+  impl_->step(dt);
+}
+
+void PhysicsWorld::set_gravity(Vec3 g) {
+  gravity_ = g;
+  impl_->dynamics.setGravity(bt(g));
+  for (auto& b : impl_->bodies)
+    if (b->in_world && !b->gravity) b->body->setGravity(btVector3(0, 0, 0));
+}
+
+void PhysicsWorld::sync_transforms() {
+  impl_->sync();
+}
+
+std::size_t PhysicsWorld::collider_count() const {
+  return impl_->entries.size();
+}
+
+void PhysicsWorld::add_collider(Collider& c) {
+  if (c.entry_) return;
+  auto e = std::make_unique<ColliderEntry>();
+  ColliderEntry& ref = *e;
+  ref.collider = &c;
+  ref.id = impl_->next_id++;
+  ref.trigger = c.is_trigger;
+  ref.layer = c.game_object().layer() & 31;
+  c.describe(ref.desc);
+  detail::place(c, ref.desc);
+  ref.version = c.game_object().transform().version();
+  c.entry_ = &ref;
+  c.physics_ = this;
+  impl_->entries.push_back(std::move(e));
+  impl_->by_id[ref.id] = &ref;
+  impl_->build_shape(ref);
+  BodyEntry* body = impl_->find_body(c);
+  impl_->attach(ref, body);
+  impl_->add_objects(ref);
+  if (body && !ref.trigger) impl_->rebuild_body(*body);
+}
+
+void PhysicsWorld::remove_collider(Collider& c) {
+  ColliderEntry* e = c.entry_;
+  if (!e) return;
+  BodyEntry* body = e->body;
+  bool solid = !e->trigger;
+  impl_->detach(*e);
+  impl_->remove_objects(*e);
+  if (body && solid) impl_->rebuild_body(*body);
+  impl_->purge_pairs(e->id);
+  impl_->by_id.erase(e->id);
+  c.entry_ = nullptr;
+  auto& v = impl_->entries;
+  v.erase(std::remove_if(v.begin(), v.end(), [e](const auto& p) { return p.get() == e; }), v.end());
+}
+
+void PhysicsWorld::add_body(Rigidbody& rb) {
+  if (rb.entry_) return;
+  // Colliders set up since they were enabled (a centre, a size) shape the body.
+  impl_->sync();
+  auto b = std::make_unique<BodyEntry>();
+  BodyEntry& ref = *b;
+  ref.rb = &rb;
+  rb.entry_ = &ref;
+  rb.physics_ = this;
+  impl_->bodies.push_back(std::move(b));
+  // Colliders below that were static (or on an outer body) now move with this one.
+  std::vector<BodyEntry*> touched;
+  for (Collider* c : rb.game_object().get_all_in_children<Collider>()) {
+    ColliderEntry* e = c->entry_;
+    if (!e) continue;
+    BodyEntry* want = impl_->find_body(*c);
+    if (want == e->body) continue;
+    if (e->body) touched.push_back(e->body);
+    impl_->remove_objects(*e);
+    impl_->detach(*e);
+    impl_->attach(*e, want);
+    impl_->add_objects(*e);
+  }
+  impl_->rebuild_body(ref);
+  for (BodyEntry* t : touched)
+    if (t != &ref) impl_->rebuild_body(*t);
+}
+
+void PhysicsWorld::remove_body(Rigidbody& rb) {
+  BodyEntry* b = rb.entry_;
+  if (!b) return;
+  rb.velocity_ = vec(b->body->getLinearVelocity());
+  rb.angular_velocity_ = vec(b->body->getAngularVelocity());
+  if (b->in_world) impl_->dynamics.removeRigidBody(b->body.get());
+  b->in_world = false;
+  rb.entry_ = nullptr;
+  std::vector<ColliderEntry*> moved = b->attached;
+  std::vector<BodyEntry*> touched;
+  for (ColliderEntry* e : moved) {
+    impl_->remove_objects(*e);
+    impl_->detach(*e);
+    BodyEntry* want = impl_->find_body(*e->collider);
+    impl_->attach(*e, want);
+    impl_->add_objects(*e);
+    if (want) touched.push_back(want);
+  }
+  auto& v = impl_->bodies;
+  v.erase(std::remove_if(v.begin(), v.end(), [b](const auto& p) { return p.get() == b; }), v.end());
+  std::sort(touched.begin(), touched.end());
+  touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+  for (BodyEntry* t : touched) impl_->rebuild_body(*t);
+}
+
+void PhysicsWorld::forget_serial(std::uint64_t serial) {
+  auto it = impl_->ignore_count.find(serial);
+  if (it == impl_->ignore_count.end()) return;
+  for (auto p = impl_->ignored.begin(); p != impl_->ignored.end();) {
+    if (p->first == serial || p->second == serial) {
+      std::uint64_t other = p->first == serial ? p->second : p->first;
+      if (--impl_->ignore_count[other] <= 0) impl_->ignore_count.erase(other);
+      p = impl_->ignored.erase(p);
+    } else {
+      ++p;
+    }
+  }
+  impl_->ignore_count.erase(serial);
+}
+
+void PhysicsWorld::ignore_collision(Collider& a, Collider& b, bool ignore) {
+  if (&a == &b) return;
+  if (!a.physics_) a.physics_ = this;
+  if (!b.physics_) b.physics_ = this;
+  std::pair<std::uint64_t, std::uint64_t> key = ordered(a.serial(), b.serial());
+  bool has = impl_->ignored.count(key) != 0;
+  if (has == ignore) return;
+  if (ignore) {
+    impl_->ignored.insert(key);
+    ++impl_->ignore_count[key.first];
+    ++impl_->ignore_count[key.second];
+  } else {
+    impl_->ignored.erase(key);
+    for (std::uint64_t s : {key.first, key.second})
+      if (--impl_->ignore_count[s] <= 0) impl_->ignore_count.erase(s);
+  }
+  // The solid filter is asked when a pair appears, so ask it again.
+  if (a.entry_) impl_->readd(*a.entry_);
+  if (b.entry_) impl_->readd(*b.entry_);
+}
+
+bool PhysicsWorld::is_ignoring(const Collider& a, const Collider& b) const {
+  return impl_->is_ignored(a, b);
+}
+
+Rigidbody* PhysicsWorld::attached_body(const Collider& c) const {
+  if (c.entry_) return c.entry_->body ? c.entry_->body->rb : nullptr;
+  return nullptr;
+}
+
+// --- queries ----------------------------------------------------------------------------
+
+bool PhysicsWorld::raycast(Vec3 origin, Vec3 dir, float max_dist, RaycastHit& hit,
+                           std::uint32_t mask, QueryTriggers triggers) {
+  impl_->sync();
+  auto hits = impl_->ray(origin, dir, max_dist, mask, triggers, false);
+  if (hits.empty()) return false;
+  hit = hits.front();
+  return true;
+}
+
+bool PhysicsWorld::raycast(Vec3 origin, Vec3 dir, float max_dist, std::uint32_t mask,
+                           QueryTriggers triggers) {
+  RaycastHit h;
+  return raycast(origin, dir, max_dist, h, mask, triggers);
+}
+
+bool PhysicsWorld::linecast(Vec3 from, Vec3 to, RaycastHit& hit, std::uint32_t mask,
+                            QueryTriggers triggers) {
+  Vec3 d = to - from;
+  float len = d.length();
+  if (len <= 1e-9f) return false;
+  return raycast(from, d, len, hit, mask, triggers);
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycast_all(Vec3 origin, Vec3 dir, float max_dist,
+                                                  std::uint32_t mask, QueryTriggers triggers) {
+  impl_->sync();
+  return impl_->ray(origin, dir, max_dist, mask, triggers, true);
+}
+
+bool PhysicsWorld::sphere_cast(Vec3 origin, float radius, Vec3 dir, float max_dist, RaycastHit& hit,
+                               std::uint32_t mask, QueryTriggers triggers) {
+  impl_->sync();
+  return impl_->sweep_sphere(origin, radius, dir, max_dist, hit, mask, triggers);
+}
+
+std::vector<Collider*> PhysicsWorld::overlap_sphere(Vec3 center, float radius, std::uint32_t mask,
+                                                    QueryTriggers triggers) {
+  impl_->sync();
+  std::vector<Collider*> out;
+  if (!(radius >= 0)) return out;
+  for (ColliderEntry* e : impl_->overlap(center, radius, mask, triggers))
+    out.push_back(e->collider);
+  return out;
+}
+
+bool PhysicsWorld::check_sphere(Vec3 center, float radius, std::uint32_t mask,
+                                QueryTriggers triggers) {
+  return !overlap_sphere(center, radius, mask, triggers).empty();
+}
+
+bool PhysicsWorld::controller_sweep(const CharacterController& cc, Vec3 from, Vec3 motion,
+                                    RaycastHit& hit) {
+  float len = motion.length();
+  if (len <= 1e-7f) return false;
+  ColliderEntry* self = cc.entry_;
+  ShapeDesc d = self ? self->desc : detail::world_shape(cc);
+  // Swept a hair thinner than it is, so resting on the ground is no overlap at the start.
+  float r = std::max(1e-3f, d.world_radius - 0.002f);
+  btCapsuleShape capsule(r, d.half_segment * 2);
+  btTransform f(btQuaternion::getIdentity(), bt(from));
+  btTransform t(btQuaternion::getIdentity(), bt(from + motion));
+  int layer = cc.game_object().layer() & 31;
+  // Start-overlaps are judged by the motion's direction, so no origin test.
+  Impl::QueryRules rules{impl_.get(), 0, false, Vec3(kFarAway, kFarAway, kFarAway), -1};
+  for (int i = 0; i < kLayerCount; ++i)
+    if (layers_.collides(layer, i)) rules.mask |= 1u << i;
+  struct ControllerSweep : Impl::SweepCallback {
+    using SweepCallback::SweepCallback;
+    const Impl* im = nullptr;
+    const Collider* me = nullptr;
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool world) override {
+      int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
+      ColliderEntry* e = Impl::entry_of(r.m_hitCollisionObject, child);
+      if (e && (im->is_ignored(*me, *e->collider) || (self && e->body && e->body == self->body)))
+        return m_closestHitFraction;
+      return SweepCallback::addSingleResult(r, world);
+    }
+  };
+  ControllerSweep cb(rules, len);
+  cb.self = self;
+  cb.motion = motion;
+  cb.im = impl_.get();
+  cb.me = &cc;
+  impl_->dynamics.convexSweepTest(&capsule, f, t, cb, 0.0f);
+  if (!cb.has) return false;
+  hit = cb.hit;
+  return true;
+}
+
+// --- body state for Rigidbody -------------------------------------------------------------
+
+Vec3 PhysicsWorld::body_velocity(const Rigidbody& rb, bool angular) const {
+  const BodyEntry& b = *rb.entry_;
+  return vec(angular ? b.body->getAngularVelocity() : b.body->getLinearVelocity());
+}
+
+void PhysicsWorld::set_body_velocity(Rigidbody& rb, Vec3 v, bool angular) {
+  BodyEntry& b = *rb.entry_;
+  if (impl_->body_config_changed(b)) impl_->rebuild_body(b);
+  if (b.kinematic) return;
+  if (angular)
+    b.body->setAngularVelocity(bt(v) * b.body->getAngularFactor());
+  else
+    b.body->setLinearVelocity(bt(v) * b.body->getLinearFactor());
+  if (v.sqr_length() > 0) b.body->activate(true);
+}
+
+void PhysicsWorld::push_body(Rigidbody& rb, Vec3 amount, ForceMode mode, bool torque,
+                             const Vec3* at) {
+  BodyEntry& b = *rb.entry_;
+  // Fields assigned since the last step (a mass, the kinematic flag) count already.
+  if (impl_->body_config_changed(b)) impl_->rebuild_body(b);
+  if (b.kinematic || !b.in_world) return;
+  btRigidBody& body = *b.body;
+  float mass = std::max(rb.mass, 1e-4f);
+  body.activate(true);
+  btVector3 a = bt(amount);
+  if (torque) {
+    switch (mode) {
+      case ForceMode::Force:
+        body.applyTorque(a);
+        break;
+      case ForceMode::Impulse:
+        body.applyTorqueImpulse(a);
+        break;
+      case ForceMode::VelocityChange:
+        body.setAngularVelocity(body.getAngularVelocity() + a * body.getAngularFactor());
+        break;
+      case ForceMode::Acceleration:
+        b.angular_acceleration += amount;
+        break;
+    }
+    return;
+  }
+  btVector3 rel = at ? bt(*at) - body.getCenterOfMassPosition() : btVector3(0, 0, 0);
+  switch (mode) {
+    case ForceMode::Force:
+      at ? body.applyForce(a, rel) : body.applyCentralForce(a);
+      break;
+    case ForceMode::Acceleration:
+      at ? body.applyForce(a * mass, rel) : body.applyCentralForce(a * mass);
+      break;
+    case ForceMode::Impulse:
+      at ? body.applyImpulse(a, rel) : body.applyCentralImpulse(a);
+      break;
+    case ForceMode::VelocityChange:
+      at ? body.applyImpulse(a * mass, rel) : body.applyCentralImpulse(a * mass);
+      break;
+  }
+}
+
+void PhysicsWorld::set_body_awake(Rigidbody& rb, bool awake) {
+  BodyEntry& b = *rb.entry_;
+  if (b.kinematic) return;
+  if (awake) {
+    b.body->activate(true);
+  } else {
+    b.body->setLinearVelocity(btVector3(0, 0, 0));
+    b.body->setAngularVelocity(btVector3(0, 0, 0));
+    b.body->setActivationState(ISLAND_SLEEPING);
+  }
+}
+
+bool PhysicsWorld::body_sleeping(const Rigidbody& rb) const {
+  const BodyEntry& b = *rb.entry_;
+  return !b.kinematic && !b.body->isActive();
+}
+
+Vec3 PhysicsWorld::body_center_of_mass(const Rigidbody& rb) const {
+  impl_->sync();
+  return rb.game_object().transform().transform_point(rb.entry_->com);
+}
+
+void PhysicsWorld::body_changed(Rigidbody& rb) {
+  if (rb.entry_) impl_->rebuild_body(*rb.entry_);
+}
+
+}  // namespace engine

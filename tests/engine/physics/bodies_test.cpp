@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/constant_force.h"
+#include "tests/engine/physics/physics_fixture.h"
+
+namespace {
+
+using engine::ForceMode;
+using engine::Rigidbody;
+using engine::Vec3;
+using vtest::ContactRecorder;
+
+class Bodies : public vtest::PhysicsTest {
+ protected:
+  engine::GameObject* ground() { return box("Ground", {0, -0.5f, 0}, {40, 1, 40}); }
+
+  Rigidbody* crate(Vec3 at, const std::string& name = "Crate") {
+    engine::GameObject* g = box(name, at, {1, 1, 1});
+    return g->add<Rigidbody>();
+  }
+  Rigidbody* ball(Vec3 at, float radius = 0.25f) {
+    engine::GameObject* g = sphere("Ball", at, radius, false);
+    return g->add<Rigidbody>();
+  }
+};
+
+TEST_F(Bodies, FallingCrateReportsContactsOnBothObjects) {
+  auto* ground_log = ground()->add<ContactRecorder>();
+  Rigidbody* rb = crate({0, 3, 0});
+  auto* crate_log = rb->game_object().add<ContactRecorder>();
+  ASSERT_TRUE(until([&] { return crate_log->count("hit:Ground") > 0; }, 3));
+  EXPECT_EQ(ground_log->count("hit:Crate"), 1);
+
+  const engine::Collision& seen = crate_log->collisions.front();
+  EXPECT_EQ(seen.game_object->name(), "Ground");
+  EXPECT_EQ(seen.rigidbody, nullptr);
+  ASSERT_FALSE(seen.contacts.empty());
+  for (const auto& cp : seen.contacts) {
+    EXPECT_NEAR(cp.point.y, 0.0f, 0.1f);
+    EXPECT_GT(cp.normal.y, 0.9f);  // from the ground towards the crate
+    EXPECT_EQ(&cp.this_collider->game_object(), &rb->game_object());
+  }
+  EXPECT_GT(seen.relative_velocity.y, 1.0f);
+  const engine::Collision& other = ground_log->collisions.front();
+  EXPECT_EQ(other.rigidbody, rb);
+  EXPECT_LT(other.contacts.front().normal.y, -0.9f);
+
+  seconds(1);
+  EXPECT_NEAR(rb->transform().position().y, 0.5f, 0.05f);  // resting on the ground
+  EXPECT_GT(crate_log->count("touch:Ground"), 10);
+  rb->set_velocity({0, 8, 0});
+  steps(3);
+  EXPECT_EQ(crate_log->count("part:Ground"), 1);
+}
+
+TEST_F(Bodies, SolidColliderEnabledWhileTouchingEntersNextStep) {
+  ground();
+  Rigidbody* rb = crate({0, 0.5f, 0});
+  auto* crate_log = rb->game_object().add<ContactRecorder>();
+  engine::GameObject* fist = box("HitBox", {0.9f, 0.5f, 0}, {1, 0.5f, 0.5f});
+  fist->get<engine::Collider>()->set_enabled(false);
+  auto* fist_log = fist->add<ContactRecorder>();
+  seconds(0.5);
+  ASSERT_EQ(crate_log->count("hit:HitBox"), 0);
+  fist->get<engine::Collider>()->set_enabled(true);
+  steps(1);
+  EXPECT_EQ(crate_log->count("hit:HitBox"), 1);
+  EXPECT_EQ(fist_log->count("hit:Crate"), 1);
+}
+
+TEST_F(Bodies, ContinuousBodyDoesNotPassThroughThinWall) {
+  // 300 m/s is 6 m per step against a 10 cm wall: the discrete body tunnels,
+  // which shows the fixture is a real test of the swept one.
+  for (auto mode : {engine::CollisionDetection::Discrete, engine::CollisionDetection::Continuous}) {
+    engine::World w;
+    auto& physics = w.service<engine::PhysicsWorld>();
+    engine::GameObject* wall = w.create("Wall");
+    wall->transform().set_position({0, 0, 10});
+    wall->add<engine::BoxCollider>()->size = {4, 4, 0.1f};
+    engine::GameObject* shot = w.create("Shot");
+    shot->add<engine::SphereCollider>()->radius = 0.05f;
+    auto* rb = shot->add<Rigidbody>();
+    rb->use_gravity = false;
+    rb->collision_detection = mode;
+    rb->set_velocity({0, 0, 300});
+    (void)physics;
+    w.step_seconds(0.5);
+    float z = shot->transform().position().z;
+    if (mode == engine::CollisionDetection::Continuous)
+      EXPECT_LT(z, 10.0f);
+    else
+      EXPECT_GT(z, 10.0f);
+  }
+}
+
+struct ConstraintCase {
+  const char* name;
+  int constraints;
+  bool falls;
+  bool turns;
+};
+
+class Constraints : public Bodies, public ::testing::WithParamInterface<ConstraintCase> {};
+
+TEST_P(Constraints, FreezeTheFlaggedAxes) {
+  Rigidbody* rb = crate({0, 5, 0});
+  rb->constraints = GetParam().constraints;
+  frames(1);
+  rb->add_torque({0, 20, 0}, ForceMode::Impulse);
+  seconds(0.5);
+  float y = rb->transform().position().y;
+  float turned = engine::angle_between(rb->transform().rotation(), engine::Quat::identity());
+  EXPECT_EQ(y < 4.5f, GetParam().falls) << y;
+  EXPECT_EQ(turned > 5.0f, GetParam().turns) << turned;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, Constraints,
+    ::testing::Values(
+        ConstraintCase{"None", engine::RigidbodyConstraints::None, true, true},
+        ConstraintCase{"PositionY", engine::RigidbodyConstraints::FreezePositionY, false, true},
+        ConstraintCase{"Rotation", engine::RigidbodyConstraints::FreezeRotation, true, false},
+        ConstraintCase{"All", engine::RigidbodyConstraints::FreezeAll, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Bodies, ForceModesChangeVelocityAsDocumented) {
+  Rigidbody* rb = crate({0, 5, 0});
+  rb->use_gravity = false;
+  rb->mass = 2;
+  frames(1);
+  rb->add_force({4, 0, 0}, ForceMode::Impulse);
+  EXPECT_NEAR(rb->velocity().x, 2.0f, 1e-4f);
+  rb->add_force({0, 0, 3}, ForceMode::VelocityChange);
+  EXPECT_NEAR(rb->velocity().z, 3.0f, 1e-4f);
+  rb->set_velocity({});
+  // One second of force F on mass m: v = F t / m; an acceleration ignores the mass.
+  for (int i = 0; i < 50; ++i) {
+    rb->add_force({0, 4, 0});
+    rb->add_force({0, 0, 1}, ForceMode::Acceleration);
+    steps(1);
+  }
+  EXPECT_NEAR(rb->velocity().y, 2.0f, 0.02f);
+  EXPECT_NEAR(rb->velocity().z, 1.0f, 0.02f);
+}
+
+TEST_F(Bodies, ExplosionPushesAwayAndFadesWithDistance) {
+  Rigidbody* near = crate({2, 0.5f, 0}, "Near");
+  Rigidbody* far = crate({-4, 0.5f, 0}, "Far");
+  Rigidbody* out = crate({0, 0.5f, 9}, "Out");
+  for (Rigidbody* rb : {near, far, out}) rb->use_gravity = false;
+  frames(1);
+  for (Rigidbody* rb : {near, far, out})
+    rb->add_explosion_force(50, {0, 0.5f, 0}, 5, 0, ForceMode::Impulse);
+  EXPECT_GT(near->velocity().x, 0.0f);
+  EXPECT_LT(far->velocity().x, 0.0f);
+  EXPECT_GT(near->velocity().length(), far->velocity().length());
+  EXPECT_EQ(out->velocity(), Vec3());
+  // An upwards modifier lifts what it pushes.
+  near->set_velocity({});
+  near->add_explosion_force(50, {0, 0.5f, 0}, 5, 1, ForceMode::Impulse);
+  EXPECT_GT(near->velocity().y, 0.0f);
+}
+
+TEST_F(Bodies, DragGravityKinematicAndConstantForce) {
+  Rigidbody* dragged = crate({0, 5, 20}, "Dragged");
+  dragged->use_gravity = false;
+  dragged->drag = 1;
+  dragged->set_velocity({10, 0, 0});  // kept until the body exists
+  Rigidbody* kinematic = crate({5, 5, 0}, "Kinematic");
+  kinematic->is_kinematic = true;
+  Rigidbody* hover = crate({10, 5, 0}, "Hover");
+  hover->game_object().add<engine::ConstantForce>()->force = {0, 9.81f, 0};
+  Rigidbody* faller = crate({15, 5, 0}, "Faller");
+  steps(50);
+  // Drag takes drag * dt of the speed per step.
+  EXPECT_NEAR(dragged->velocity().x, 10.0f * std::pow(0.98f, 50.0f), 0.05f);
+  EXPECT_FLOAT_EQ(kinematic->transform().position().y, 5.0f);
+  EXPECT_NEAR(hover->transform().position().y, 5.0f, 0.01f);
+  EXPECT_LT(faller->transform().position().y, 1.0f);
+
+  physics().set_gravity({});
+  faller->set_velocity({});
+  float y = faller->transform().position().y;
+  steps(10);
+  EXPECT_NEAR(faller->transform().position().y, y, 1e-4f);
+}
+
+TEST_F(Bodies, TransformMovesBodyAndTriggerSeesBodyFallThrough) {
+  Rigidbody* rb = ball({0, 10, 0});
+  auto* log = box("Gate", {0, 5, 0}, {2, 0.5f, 2}, true)->add<ContactRecorder>();
+  frames(1);
+  rb->transform().set_position({0, 7, 0});
+  steps(1);
+  EXPECT_LT(rb->transform().position().y, 7.0f);
+  EXPECT_GT(rb->transform().position().y, 6.5f);
+  seconds(2);
+  EXPECT_EQ(log->count("enter:Ball"), 1);
+  EXPECT_EQ(log->count("exit:Ball"), 1);
+}
+
+TEST_F(Bodies, CentreOfMassDefaultsToTheCollidersAndCanBeSet) {
+  engine::GameObject* g = world.create("Lamp");
+  g->transform().set_position({1, 0, 0});
+  g->add<engine::BoxCollider>()->center = {0, 1, 0};
+  auto* rb = g->add<Rigidbody>();
+  rb->use_gravity = false;
+  EXPECT_NEAR(rb->world_center_of_mass().y, 1.0f, 1e-5f);
+  rb->set_center_of_mass({0, 0.25f, 0});
+  EXPECT_NEAR(rb->world_center_of_mass().y, 0.25f, 1e-5f);
+  steps(5);
+  // Moving the centre leaves the object where it was.
+  EXPECT_NEAR(g->transform().position().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(g->transform().position().y, 0.0f, 1e-4f);
+}
+
+TEST_F(Bodies, DisabledBodyLeavesItsCollidersStaticAndKeepsVelocity) {
+  Rigidbody* rb = crate({0, 5, 0});
+  rb->use_gravity = false;
+  rb->set_velocity({1, 0, 0});
+  steps(2);
+  rb->set_enabled(false);
+  EXPECT_EQ(rb->game_object().get<engine::Collider>()->attached_rigidbody(), nullptr);
+  float x = rb->transform().position().x;
+  steps(5);
+  EXPECT_FLOAT_EQ(rb->transform().position().x, x);
+  rb->set_enabled(true);
+  EXPECT_EQ(rb->game_object().get<engine::Collider>()->attached_rigidbody(), rb);
+  EXPECT_NEAR(rb->velocity().x, 1.0f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BodyHierarchy, ChildCollidersMoveWithTheParentBodyAndTearDownCleanly) {
+  engine::World world;
+  engine::GameObject* cart = world.create("Cart");
+  cart->transform().set_position({0, 5, 0});
+  auto* rb = cart->add<Rigidbody>();
+  engine::GameObject* wheel = world.create("Wheel", &cart->transform());
+  wheel->transform().set_local_position({1, 0, 0});
+  auto* s = wheel->add<engine::SphereCollider>();
+  EXPECT_EQ(s->attached_rigidbody(), rb);
+  world.step_seconds(0.5);
+  EXPECT_LT(wheel->transform().position().y, 4.5f);
+  engine::RaycastHit hit;
+  EXPECT_TRUE(world.service<engine::PhysicsWorld>().raycast(
+      wheel->transform().position() + Vec3(0, 3, 0), Vec3::down(), 5, hit));
+  EXPECT_EQ(hit.collider, s);
+  // The world goes with the body still on the parent: nothing may dangle.
+}
+
+}  // namespace
