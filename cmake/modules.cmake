@@ -57,6 +57,9 @@ function(vostrand_test_folders root)
     # An engine folder's tests link only that module, so one module's work in
     # progress never blocks another's tests; everything else links the game.
     set(lib vostrand_game)
+    if(rel MATCHES "^app")
+      set(lib vostrand_app)
+    endif()
     if(rel MATCHES "^engine/([^/]+)")
       set(module ${CMAKE_MATCH_1})
       if(module STREQUAL "scene" OR module STREQUAL "core")

@@ -1,0 +1,59 @@
+// A recorded run reads back as it was written, and a replay refuses a header
+// that does not match the run it would reproduce.
+#include <gtest/gtest.h>
+
+#include "app/run_record.h"
+
+namespace {
+
+app::RunRecord sample() {
+  app::RunRecord r;
+  r.header = {42, R"({"devMode":"false"})", "2026-12-26T04:00:00Z", "00ff", "vostrand 0.1",
+              "level 3 escape"};
+  engine::InputEvent e;
+  e.frame = 12;
+  e.kind = engine::InputKind::Stick;
+  e.name = "move";
+  e.x = 0.123456789f;
+  e.y = -1;
+  r.inputs.events.push_back(e);
+  return r;
+}
+
+TEST(RunRecord, RoundTripsThroughItsText) {
+  app::RunRecord r = sample();
+  std::string error;
+  auto back = app::RunRecord::parse(r.to_text(), &error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(back->header, r.header);
+  EXPECT_EQ(back->inputs.events, r.inputs.events);
+}
+
+TEST(RunRecord, RefusesBrokenFilesWithAReason) {
+  std::string error;
+  EXPECT_FALSE(app::RunRecord::parse("hello\n", &error));
+  EXPECT_NE(error.find("first line"), std::string::npos);
+  std::string text = sample().to_text();
+  text.replace(text.find("seed 42"), 7, "seed x");
+  EXPECT_FALSE(app::RunRecord::parse(text, &error));
+  EXPECT_NE(error.find("seed"), std::string::npos);
+}
+
+TEST(RunRecord, ReplayRefusesAnotherSeedSaveOrStart) {
+  app::RunHeader rec = sample().header;
+  EXPECT_EQ(app::header_mismatch(rec, rec), "");
+  app::RunHeader other = rec;
+  other.seed = 43;
+  EXPECT_NE(app::header_mismatch(rec, other).find("seed"), std::string::npos);
+  other = rec;
+  other.save_hash = "abcd";
+  EXPECT_NE(app::header_mismatch(rec, other).find("save"), std::string::npos);
+  other = rec;
+  other.start = "level 4 escape";
+  EXPECT_NE(app::header_mismatch(rec, other).find("start"), std::string::npos);
+  other = rec;
+  other.clock_start = "2030-01-01T00:00:00Z";  // the replay takes the recorded clock
+  EXPECT_EQ(app::header_mismatch(rec, other), "");
+}
+
+}  // namespace
