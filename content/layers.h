@@ -1,0 +1,19 @@
+// The physics layers the authored templates put their objects on. A layer
+// belongs to an object, so the hero keeps his pick-up volume on his own
+// object and whatever must not collect things on children of their own.
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+constexpr int kPlayerLayer = 8;       // the hero's own object: body and pick-up volume
+constexpr int kPlayerPartsLayer = 9;  // his hands, feet, takedown range and centre
+constexpr int kPickupLayer = 10;      // hint, item and hazard triggers
+
+// Names the layers and keeps the hero's children from meeting pick-up triggers.
+void setup_layers(engine::World& world);
+
+}  // namespace content
