@@ -11,13 +11,17 @@ int main(int argc, char** argv) {
 
   app::PlayOptions play;
   CLI::App* p = cli.add_subcommand("play", "Run the game headless and print what happens");
-  p->add_option("--save", play.save_path, "The SQLite save file (default: " +
-                                               app::default_save_path() + ")");
+  p->add_option("--save", play.save_path,
+                "The SQLite save file (default: " + app::default_save_path() + ")");
   p->add_option("--seed", play.seed, "Seed of the random source")->capture_default_str();
   p->add_option("--seconds", play.seconds, "Time limit in game seconds")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   p->add_option("--scene", play.scene, "Start in this scene instead of the start-up scene");
+  p->add_option("--level", play.level, "Start straight in this level of the gameplay scene")
+      ->check(CLI::Range(1, 21));
+  p->add_option("--mode", play.mode, "Game mode of the level: escape or survival")
+      ->check(CLI::IsMember({"escape", "survival"}));
   p->add_option("--settings", play.settings_path, "JSON file of the game's outside settings")
       ->check(CLI::ExistingFile);
   p->add_flag("--events", play.events, "Print every analytics text as 'event: ...'");

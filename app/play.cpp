@@ -6,7 +6,9 @@
 #include <ostream>
 #include <sstream>
 
+#include "content/persistent_objects.h"
 #include "content/scenes.h"
+#include "core/constants.h"
 #include "engine/prefs/prefs.h"
 #include "engine/resources/settings_file.h"
 #include "engine/scene/world.h"
@@ -62,7 +64,24 @@ int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     err << "vostrand: the save " << save << " could not be used; playing without saving\n";
 
   content::register_scenes(world);
+  const bool straight_to_level = o.level > 0 || !o.mode.empty();
   std::string first = o.scene.empty() ? content::startup_scene_name() : o.scene;
+  if (straight_to_level) {
+    if (!o.scene.empty() && o.scene != Constants::SceneName::Gameplay) {
+      err << "vostrand: --level and --mode play in " << Constants::SceneName::Gameplay
+          << ", not in '" << o.scene << "'\n";
+      return 2;
+    }
+    first = Constants::SceneName::Gameplay;
+    Constants::Selected_Level = o.level > 0 ? o.level : 1;
+    Constants::SelectedGameMode =
+        o.mode == "survival" ? Constants::GAME_MODE::SURVIVAL : Constants::GAME_MODE::ESCAPE;
+    Constants::Current_Scene = Constants::Android_Scene::GAMEPLAY;
+  }
+  // Played without the start-up scene and the menu, a scene still finds what
+  // they would have left running.
+  if (first != content::startup_scene_name() && world.has_scene(first))
+    content::create_persistent_objects(world);
   if (!world.has_scene(first)) {
     err << "vostrand: no scene named '" << first << "'\n";
     return 2;

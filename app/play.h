@@ -11,10 +11,12 @@ namespace app {
 struct PlayOptions {
   std::string save_path;  // empty: the default save under the user's data folder
   std::uint64_t seed = 1;
-  double seconds = 5;     // game seconds before the run stops
-  std::string scene;      // empty: the start-up scene
+  double seconds = 5;  // game seconds before the run stops
+  std::string scene;   // empty: the start-up scene
+  int level = 0;       // above 0: start straight in this level of the gameplay scene
+  std::string mode;    // "escape" or "survival" (empty: escape)
   std::string settings_path;
-  bool events = false;    // print analytics texts
+  bool events = false;  // print analytics texts
   bool quiet_log = false;
 };
 

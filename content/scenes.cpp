@@ -1,16 +1,24 @@
 #include "content/scenes.h"
 
+#include "content/scenes/loading_scene.h"
+#include "content/scenes/menu.h"
+#include "content/scenes/menu1.h"
+#include "content/scenes/quorvale.h"
+#include "content/scenes/startup.h"
 #include "engine/scene/world.h"
 
 namespace content {
 
-namespace {
-// Until the start-up screens exist the start-up scene holds only its root.
-void build_startup(engine::World& world) { world.create("GameState"); }
-}  // namespace
+const char* startup_scene_name() {
+  return kStartupSceneName;
+}
 
-const char* startup_scene_name() { return "Startup"; }
-
-void register_scenes(engine::World& world) { world.register_scene("Startup", 0, build_startup); }
+void register_scenes(engine::World& world) {
+  world.register_scene(kStartupSceneName, 0, build_startup_scene);
+  world.register_scene(kMenu1SceneName, 7, build_menu1_scene);
+  world.register_scene("Menu", 1, build_menu);
+  world.register_scene("LoadingScene", 2, build_loading_scene);
+  world.register_scene("Quorvale", 4, build_quorvale);
+}
 
 }  // namespace content

@@ -24,7 +24,10 @@ void GameState::awake() {
     promo.discountedbuyingAmount = 10.0;
     Constants::discountedWeaponInfo = promo;
   }
-  if (clearPrefs) w.service<engine::Prefs>().clear();
+  if (clearPrefs) {
+    w.log().warning("GameState: clearPrefs is on, deleting every saved preference");
+    w.service<engine::Prefs>().clear();
+  }
   // Multi-touch needs no switch here: the input layer always reports every finger.
   invoke("loadGameplayScene", 0.1f);
   w.dont_destroy_on_load(&game_object());

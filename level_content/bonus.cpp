@@ -11,6 +11,8 @@ void Bonus::start() {
 void Bonus::giveBonus() {
   Constants::gotGift = true;
   if (!isBonusAwarded) {
+    // A drop collected in the frame it was made has not started yet.
+    if (!hud) hud = world().find_object_of_type<HudScript>();
     if (HudScript* h = hud.get()) {
       switch (bonusType) {
         case BonusType::CASH:

@@ -1,28 +1,145 @@
-// The in-game HUD, as far as the shared code calls it. Only the entry points
-// that pick-ups and the start-up root's back key use stand here; the HUD's
-// screens, timer and level end are built on top of this class.
+// The in-game HUD on the object tagged "Hud": the mission texts typed out
+// before the start, the hero's health bar, the countdown, the run's cash with
+// its count-up, the kill counter, the action buttons, the pause panel and the
+// sound switch. It also owns the end of the level: the win (lvlComplete), the
+// loss (onPlayerHit, gameOver) and the switch to the result screen. Scene
+// buttons call its public methods by name.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+class AudioSource;
+class GameObject;
+class Image;
+class Text;
+class TextMesh;
+}  // namespace engine
+class AnimateTweenUsingPositionArray;
+class Controller3DExample;
+class LevelWinFail;
 
 class HudScript : public engine::Behaviour<HudScript> {
  public:
-  // Running totals of what pick-ups granted in this level.
+  // --- scene objects -------------------------------------------------------
+  engine::Ref<engine::GameObject> RateUs;
+  engine::Ref<AnimateTweenUsingPositionArray> beginScreen;  // its object carries BeginScreen
+  engine::Ref<engine::GameObject> CivilianWarning;
+  engine::Ref<engine::GameObject> cameraEffect;
+  engine::Ref<engine::Text> missionTitle, Objective, Target, Intel, WinMsg, FailMsg;
+  engine::Ref<engine::Text> txtCash, txtCoin, txtEnemyCount, timerText;
+  engine::Ref<engine::Image> HealthBar;
+  engine::Ref<LevelWinFail> levelFailComplete;
+  engine::Ref<engine::Text> failReasonText;
+  engine::Ref<engine::GameObject> hudItems, aim, pausePanel, zoomScope, GameItems, hitSprite;
+  engine::Ref<engine::AudioSource> playerWin, playerLoose;
+  engine::Ref<engine::Image> enemiesKilledBar;
+  engine::Ref<engine::GameObject> MissionDetailsDialog;
+  engine::Ref<engine::TextMesh> SoundText;
+  // The hero's action receiver; its actions are called by name.
+  engine::Ref<engine::GameObject> attackAnimationEventReceiver;
+  engine::Ref<engine::Image> SuperMoveFiller;
+  engine::Ref<engine::GameObject> map;
+  engine::ClipRef typeSound;
+  engine::Ref<AnimateTweenUsingPositionArray> stickyButton;
+  engine::Ref<Controller3DExample> controller3D;
+
+  // --- state ----------------------------------------------------------------
+  bool Is_Escapelevel = false;
+  bool levelOver = false;
+  bool isLevelEnd = false;
+  int timeToComplete = 60;
+  float rate = 0;
+  int TimeToComplete_Timer = 0;
+  bool SloMo = true;
+  bool waitForCinematics = false;
+  int collectedCash = 0;
+  // The sources the pause panel muted and their volumes before, same order.
+  std::vector<engine::Ref<engine::AudioSource>> sounds;
+  std::vector<float> ActualVolumes;
+
+  // Running totals of what pick-ups granted and how often the back key's menu
+  // action ran; diagnostics read by the start-up root's tests.
   int cashPicked = 0;
   int healthPicked = 0;
   int timePicked = 0;
-  // Set once the level has been won or lost.
-  bool levelOver = false;
-  // How often the menu action ran (the back key after the level end).
   int menuPressedCount = 0;
 
-  void onCashPicked(int value) { cashPicked += value; }
-  void onHealthPicked(int value) { healthPicked += value; }
-  void onTimePicked(int value) { timePicked += value; }
-  bool getLevelOver() const { return levelOver; }
-  void OnMenuPressed() { ++menuPressedCount; }
+  // --- pick-ups and readouts ---------------------------------------------------
+  void onCashPicked(int amount);
+  void onHealthPicked(int amount);
+  void onTimePicked(int seconds);
+  void updateHealthBar(float fraction);
+  void updateHUD();
+  engine::Routine startTimer();
 
-  static void register_methods(engine::MethodTable<HudScript>& m) {
-    m.add("OnMenuPressed", &HudScript::OnMenuPressed);
-  }
+  // --- level end ---------------------------------------------------------------
+  void lvlComplete();
+  void lvlCompleteFunctionality();
+  void ShowLevelCompleteFailScreen() { invoke("lvlCompleteFunctionality", 2); }
+  void onPlayerHit(float health, float maximum);
+  void gameOver();
+  bool getLevelOver() const { return levelOver; }
+  void setLevelOver(bool over) { levelOver = over; }
+  // The back key once the level is over.
+  void OnMenuPressed();
+  // Stars a win earns for the hero's health fraction left: 3, 2 or 1.
+  static int starsForHealth(float fraction);
+
+  // --- buttons -----------------------------------------------------------------
+  void punch();
+  void kick();
+  void superMove();
+  void UseAxe();
+  void FreezeEnemies();
+  void TestTourch();
+  void Climbing();
+  void ClimbDown();
+  void onPause();
+  void onPauseNo();
+  void onPauseYes();
+  void OnPausePressed();
+  void InvokePause() { OnPausePressed(); }
+  void OnResumePressed();
+  void OnSound();
+  void SetSoundText();
+  void ShowMissionDetailDialog(bool show);
+  void ShowCivilianWarning(bool show);
+  void SetFailReasonText(std::string text);
+  void disableLvlComplete();
+  void enableStickyButton();
+  void UpdateCoin();
+  void UpdateCash();
+  int getCurrentLevel() const;
+  void ResumeBgMusic();
+
+  void awake() override;
+  void start() override;
+
+  static void register_methods(engine::MethodTable<HudScript>& m);
+
+ private:
+  engine::Routine startRoutine();
+  engine::Routine showBeginScreen();
+  engine::Routine TextTyper(std::string source, engine::Ref<engine::Text> destination,
+                            float perLetter);
+  engine::Routine ShowScoreCounter(int total, int amount);
+  engine::Routine refillFreeze();
+  engine::Routine onMenuPressedRoutine();
+  void setCurrentSceneValue();
+  void LeaderBoardCall();
+  void DisableAllEnemies();
+  void playermovementdisabled();
+  void onGameOver();
+  void DelayRateUs();
+  void restoreVolumes();
+  void showResultScreen();
+  Controller3DExample* heroController();
+  engine::GameObject* receiver();
+  bool pausedByPanel_ = false;
 };

@@ -1,9 +1,12 @@
-// Names the gameplay scene of a level: every level plays in "Quorvale".
+// Names the gameplay scene of a level: every level plays in "Quorvale". One
+// persistent instance, kept across scene loads.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 
 class SceneSpawnManager : public engine::Behaviour<SceneSpawnManager> {
  public:
@@ -16,5 +19,16 @@ class SceneSpawnManager : public engine::Behaviour<SceneSpawnManager> {
     FalkrestHouse = 6,
     FalkrestShop = 7
   };
+  struct LevelSpawner {
+    int level = 0;
+    engine::Ref<engine::GameObject> spawner;
+  };
+  // Set in the scene; nothing reads it.
+  std::vector<LevelSpawner> Levels;
+
+  static inline engine::Ref<SceneSpawnManager> instance;
+
   std::string getSceneName(int /*level*/) const { return "Quorvale"; }
+
+  void awake() override;
 };

@@ -1,5 +1,7 @@
 #include "menus/services/play_services_manager.h"
 
+#include <stdexcept>
+
 #include "core/preference_manager.h"
 #include "engine/scene/world.h"
 #include "engine/services/game_service.h"
@@ -9,6 +11,10 @@ engine::GameService& service() {
   return engine::World::current().service<engine::GameService>();
 }
 }  // namespace
+
+std::string PlayServicesManager::LEADERBOARD_ID_SURVIVAL_KILLS() {
+  return engine::World::current().settings().get("leaderboardSurvival");
+}
 
 bool PlayServicesManager::isSignedIN() {
   return service().is_signed_in();
@@ -27,8 +33,7 @@ void PlayServicesManager::SignIn() {
 
 void PlayServicesManager::SubmitScoreSurvialKills(int kills) {
   if (!isSignedIN()) return;
-  engine::World& world = engine::World::current();
-  service().report_score(world.settings().get("leaderboardSurvival"), kills, [](bool ok) {
+  service().report_score(LEADERBOARD_ID_SURVIVAL_KILLS(), kills, [](bool ok) {
     engine::World::current().log().debug(std::string("GPGUI: OnSubmitScore: ") +
                                          (ok ? "True" : "False"));
   });

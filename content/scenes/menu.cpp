@@ -1,0 +1,255 @@
+#include "content/scenes/menu.h"
+
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/outline.h"
+#include "engine/ui/text.h"
+#include "level_content/orvant_menu_tutorial_manager.h"
+#include "level_flow/animate_tween_using_position_array.h"
+#include "menus/back_button_script.h"
+#include "menus/bottom_bar_script.h"
+#include "menus/chapters_info.h"
+#include "menus/energy_manager.h"
+#include "menus/episode_panel_data.h"
+#include "menus/game_modes.h"
+#include "menus/get_more_energy_script.h"
+#include "menus/level_screen_bottom_bar_script.h"
+#include "menus/level_up_script.h"
+#include "menus/main_menu_bg.h"
+#include "menus/main_menu_manager.h"
+#include "menus/orvant_episode_info.h"
+#include "menus/orvant_level_manager.h"
+#include "menus/orvant_level_window.h"
+#include "menus/scene_spawn_manager.h"
+#include "menus/top_bar_script.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+constexpr int kLevelsInChapter = 20;
+constexpr float kWindowSpacing = 250;
+
+GameObject* child(engine::World& world, GameObject* parent, const std::string& name) {
+  return world.create(name, parent ? &parent->transform() : nullptr);
+}
+
+// A panel that slides between its shown spot (entry 0) and a hidden spot
+// below the screen (entry 1); `hidden_at` keeps hidden panels apart.
+AnimateTweenUsingPositionArray* panel(engine::World& world, GameObject* parent,
+                                      const std::string& name, float hidden_at, bool shown) {
+  GameObject* object = child(world, parent, name);
+  auto* slide = object->add<AnimateTweenUsingPositionArray>();
+  slide->positionTarget = {Vec3{0, 0, 0}, Vec3{0, hidden_at, 0}};
+  object->transform().set_local_position(slide->positionTarget[shown ? 0 : 1]);
+  return slide;
+}
+
+engine::Text* label(engine::World& world, GameObject* parent, const std::string& name,
+                    const std::string& text = "") {
+  auto* t = child(world, parent, name)->add<engine::Text>();
+  t->text = text;
+  return t;
+}
+
+engine::Image* image(engine::World& world, GameObject* parent, const std::string& name) {
+  return child(world, parent, name)->add<engine::Image>();
+}
+
+engine::Button* button(engine::World& world, GameObject* parent, const std::string& name,
+                       engine::Component* target, const std::string& method,
+                       engine::Value arg = {}) {
+  auto* b = child(world, parent, name)->add<engine::Button>();
+  if (target) b->bind(target, method, std::move(arg));
+  return b;
+}
+
+engine::AudioSource* sound(engine::World& world, GameObject* parent, const std::string& name,
+                           float length) {
+  auto* source = child(world, parent, name)->add<engine::AudioSource>();
+  source->clip = engine::make_clip(name, length);
+  source->play_on_awake = false;
+  return source;
+}
+
+void build_top_bar(engine::World& world, GameObject* canvas) {
+  auto* bar = panel(world, canvas, "TopBar", 600, false);
+  GameObject* object = &bar->game_object();
+  auto* script = object->add<TopBarScript>();
+  script->EnergyBar = image(world, object, "EnergyBar");
+  script->LevelupBar = image(world, object, "LevelupBar");
+  script->LevelupValue = label(world, object, "LevelupValue");
+  script->PlayerCash = label(world, object, "PlayerCash");
+  script->PlayerCoins = label(world, object, "PlayerCoins");
+  script->energyConsumedSound = sound(world, object, "EnergyConsumedSound", 0.5f);
+  button(world, object, "EnergyButton", script, "OnEnergyPressed");
+}
+
+void build_bars(engine::World& world, GameObject* canvas) {
+  auto* bottom = panel(world, canvas, "MainMenuBottomBar", -600, false);
+  auto* play = bottom->game_object().add<BottomBarScript>();
+  button(world, &bottom->game_object(), "Play", play, "onPlay");
+
+  auto* back = panel(world, canvas, "BackButton", -700, false);
+  auto* back_script = back->game_object().add<BackButtonScript>();
+  button(world, &back->game_object(), "Back", back_script, "OnBack");
+
+  auto* level_bar = panel(world, canvas, "LevelScreenBottomBar", -800, false);
+  auto* store = level_bar->game_object().add<LevelScreenBottomBarScript>();
+  button(world, &level_bar->game_object(), "StoreButton", store, "OnStoreButton");
+}
+
+void build_energy_popup(engine::World& world, GameObject* canvas) {
+  auto* popup = panel(world, canvas, "Energy", 1400, false);
+  GameObject* object = &popup->game_object();
+  auto* script = object->add<GetMoreEnergyScript>();
+  script->energyTime = label(world, object, "EnergyTime");
+  script->energyFillText = label(world, object, "EnergyFillText");
+  script->energyRefillSound = sound(world, object, "EnergyRefillSound", 1.0f);
+  script->energyFillButton =
+      &button(world, object, "EnergyFillButton", script, "OnEnergyRefillPressed")->game_object();
+  button(world, object, "Cancel", script, "OnCancel");
+}
+
+GameObject* build_episode_panel_template(engine::World& world) {
+  GameObject* root = world.create_template("EpisodePanel");
+  auto* data = root->add<EpisodePanelData>();
+  GameObject* active = world.create("Active", &root->transform());
+  active->set_active(false);
+  data->ActivePanel = active;
+  data->InActivePanel = world.create("Inactive", &root->transform());
+  world.create("EpisodeButton", &root->transform())->add<engine::Button>();
+  return root;
+}
+
+GameObject* build_level_window_template(engine::World& world) {
+  GameObject* root = world.create_template("LevelWindow");
+  auto* window = root->add<OrvantLevelWindow>();
+  auto* press = root->add<engine::Button>();
+  press->bind(window, "OnLevelWindowClicked");
+  root->add<engine::Outline>();
+  window->LevelButton = press;
+  window->LevelBtnImage = root->add<engine::Image>();
+  window->selected_sprite = "LevelSelected";
+  auto text = [&](const char* name) {
+    return world.create(name, &root->transform())->add<engine::Text>();
+  };
+  window->LevelNumber = text("LevelNumber");
+  window->CashReward = text("CashReward");
+  window->EnergyRequired = text("EnergyRequired");
+  window->LevelMessage = text("LevelMessage");
+  window->LevelTitle = text("LevelTitle");
+  GameObject* spider = world.create("Spider", &root->transform());
+  spider->set_active(false);
+  window->spider = spider;
+  return root;
+}
+
+void build_level_screens(engine::World& world, GameObject* canvas) {
+  // The episode chooser.
+  auto* modes_panel = panel(world, canvas, "LevelModes", 1600, false);
+  auto* modes = modes_panel->game_object().add<GameModes>();
+  modes->ContentPanel = child(world, &modes_panel->game_object(), "EpisodeContent");
+  modes->episodePanelTemplate = build_episode_panel_template(world);
+
+  // The level screen with the windows of one chapter.
+  auto* levels_panel = panel(world, canvas, "LevelsEpisode", 1800, false);
+  GameObject* screen_object = &levels_panel->game_object();
+  auto* screen = screen_object->add<OrvantLevelManager>();
+  auto* episodes = screen_object->add<OrvantEpisodeInfo>();
+  episodes->EpisodeData = OrvantEpisodeInfo::FromRecords(world);
+  screen->EpisodeInfo = episodes;
+  screen->levelsInChapter = kLevelsInChapter;
+  screen->isScrollablePanel = true;
+  GameObject* scroll = child(world, screen_object, "ContentWindow");
+  screen->ContentWindow = scroll;
+  screen->Content = child(world, scroll, "Content");
+  screen->LevelButtonContainer = child(world, screen_object, "LevelButtonContainer");
+  GameObject* slots = child(world, scroll, "LevelPositions");
+  for (int i = 0; i < kLevelsInChapter; ++i) {
+    GameObject* slot = child(world, slots, "Slot" + OrvantLevelWindow::level_number_text(i + 1));
+    slot->transform().set_local_position({kWindowSpacing * static_cast<float>(i), 0, 0});
+    screen->levelPositions.emplace_back(slot);
+  }
+  screen->levelWindowTemplate = build_level_window_template(world);
+  GameObject* chapter_bar = child(world, screen_object, "Chapters");
+  for (int c = 0; c < 2; ++c) {
+    engine::Button* b = button(world, chapter_bar, "Chapter" + std::to_string(c + 1), screen,
+                               "Selected_chepter", c + 1);
+    b->game_object().add<ChaptersInfo>()->levelsToUnlock = c * kLevelsInChapter;
+    screen->chapters.emplace_back(b->game_object().get<ChaptersInfo>());
+  }
+}
+
+void build_popups(engine::World& world, GameObject* canvas) {
+  auto* coming = panel(world, canvas, "ComingSoon", 2000, false);
+  auto* level_up = panel(world, canvas, "LevelUp", 2200, false);
+  GameObject* object = &level_up->game_object();
+  auto* script = object->add<LevelUpScript>();
+  script->ComingSoon = &coming->game_object();
+  script->LevelNo = label(world, object, "LevelNo");
+  script->levelUpReward = label(world, object, "LevelUpReward");
+  button(world, object, "Proceed", script, "OnProceed");
+  button(world, &coming->game_object(), "ComingSoonClose", script, "ComingSoonClicked");
+}
+
+void build_tutorial(engine::World& world, GameObject* canvas) {
+  GameObject* root = child(world, canvas, "MenuTutorial");
+  auto* tutorial = root->add<OrvantMenuTutorialManager>();
+  auto hint = [&](const char* name) {
+    GameObject* h = child(world, root, name);
+    h->set_active(false);
+    return engine::Ref<GameObject>(h);
+  };
+  tutorial->PlayButton = hint("PlayButtonHint");
+  tutorial->LevelStart = hint("LevelStartHint");
+  tutorial->GunShop = hint("GunShopHint");
+  tutorial->WeaponSwipe = hint("WeaponSwipeHint");
+  tutorial->WeaponBuy = hint("WeaponBuyHint");
+  tutorial->WeaponSelect = hint("WeaponSelectHint");
+  tutorial->LevelButton = world.find("MenuCanvas/MainMenuBottomBar/Play");
+  tutorial->StartButton = world.find("MenuCanvas/LevelsEpisode/Chapters/Chapter1");
+}
+
+}  // namespace
+
+void build_menu(engine::World& world) {
+  world.create("EnergyManager")->add<EnergyManager>();
+  world.create("SceneSpawnManager")->add<SceneSpawnManager>();
+
+  GameObject* canvas = world.create("MenuCanvas");
+  canvas->add<engine::Canvas>();
+  panel(world, canvas, "BG", 0, true)->game_object().add<MainMenuBG>();
+  build_top_bar(world, canvas);
+  build_bars(world, canvas);
+  build_energy_popup(world, canvas);
+  build_level_screens(world, canvas);
+  build_popups(world, canvas);
+  GameObject* rate_us = child(world, canvas, "RateUs");
+  rate_us->set_active(false);
+  GameObject* waiting = child(world, canvas, "WaitingBG");
+  GameObject* marker = child(world, canvas, "CurrentLevelPosition");
+  build_tutorial(world, canvas);
+
+  // Last: its start opens the menu through the slots the scripts above fill.
+  GameObject* controller_object = world.create("MainMenuManager");
+  auto* controller = controller_object->add<MainMenuManager>();
+  controller->waitingBG = waiting;
+  controller->currentLevelPosition = marker;
+  controller->RateUs = rate_us;
+  auto* click = controller_object->add<engine::AudioSource>();
+  click->clip = engine::make_clip("ButtonClick", 0.2f);
+  click->play_on_awake = false;
+  controller->clickSound = click;
+}
+
+}  // namespace content

@@ -1,0 +1,13 @@
+// A flame-throwing head of the flame trap; the builder sets its timings, reach
+// and damage, the flames are built on this class.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class dragon_head : public engine::Behaviour<dragon_head> {
+ public:
+  float flame_in_time = 0;
+  float flame_out_time = 0;
+  float fire_range = 0;
+  float damage_cost = 0;
+};

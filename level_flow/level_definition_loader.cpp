@@ -1,0 +1,118 @@
+#include "level_flow/level_definition_loader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/resources/json.h"
+#include "engine/resources/resources.h"
+
+namespace {
+
+class Checker {
+ public:
+  Checker(const std::string& source, std::vector<std::string>& out) : source_(source), out_(out) {}
+
+  void fail(const std::string& field, const std::string& reason) {
+    out_.push_back(source_ + ": " + field + ": " + reason);
+  }
+  // `index` must pick one of `count` templates named `what`.
+  void index(const std::string& field, int index, int count, const char* what) {
+    if (index >= 0 && index < count) return;
+    fail(field,
+         std::to_string(index) + " is outside the scene's " + std::to_string(count) + " " + what);
+  }
+
+ private:
+  const std::string& source_;
+  std::vector<std::string>& out_;
+};
+
+std::string at(const char* list, std::size_t i, const char* field) {
+  return std::string(list) + "[" + std::to_string(i) + "]." + field;
+}
+
+}  // namespace
+
+std::string escape_definition_path(int level) {
+  return "LevelDetails_Harlune/Lvl" + std::to_string(level);
+}
+
+std::vector<std::string> validate_definition(const TavrikSpawnDef& def,
+                                             const LevelTemplateCounts& counts,
+                                             const std::string& source) {
+  std::vector<std::string> errors;
+  Checker c(source, errors);
+  if (!def.playerPosition) c.fail("playerPosition", "missing");
+  if (def.isEscapeLevel && !def.EscapeCheckPint)
+    c.fail("EscapeCheckPint", "missing while isEscapeLevel is true");
+
+  for (std::size_t i = 0; i < def.positions.size(); ++i) {
+    const LevelPositionData& g = *def.positions[i].data;
+    c.index(at("positions", i, "prefabID"), g.prefabID, counts.guards, "guard templates");
+    if (g.is_TextureChangingEnemy)
+      c.index(at("positions", i, "TextureId"), g.TextureId, counts.enemyTextures, "guard textures");
+  }
+  for (std::size_t i = 0; i < def.civilians.size(); ++i)
+    c.index(at("civilians", i, "civID"), def.civilians[i].data.civID, counts.civilians,
+            "bystander templates");
+  for (std::size_t i = 0; i < def.hurdle_positions.size(); ++i)
+    c.index(at("hurdle_positions", i, "prefabID"), def.hurdle_positions[i].data->prefabID,
+            counts.hurdles, "trap templates");
+  for (std::size_t i = 0; i < def.Lights.size(); ++i)
+    c.index(at("Lights", i, "LightNumber"), def.Lights[i].LightNumber, counts.lights,
+            "light templates");
+  for (std::size_t i = 0; i < def.FireStuff.size(); ++i)
+    c.index(at("FireStuff", i, "FireItemNumber"), def.FireStuff[i].FireItemNumber, counts.fire,
+            "fire templates");
+  for (std::size_t i = 0; i < def.Floors.size(); ++i)
+    c.index("Floors[" + std::to_string(i) + "]", def.Floors[i], counts.floorImages,
+            "floor pictures");
+  if (!def.randomBGSound) c.index("BGMusicID", def.BGMusicID, counts.music, "music clips");
+
+  // One hint object must stay spare: the hint sequence looks one past the
+  // last hint of the level.
+  const int hints = static_cast<int>(def.PopUpDes.size());
+  if (hints + 1 > counts.hints)
+    c.fail("PopUpDes", std::to_string(hints) + " hints leave no spare hint object (the scene has " +
+                           std::to_string(counts.hints) + ")");
+  return errors;
+}
+
+std::string DefinitionLoad::error() const {
+  std::string out;
+  for (const auto& e : errors) {
+    if (!out.empty()) out += "\n";
+    out += e;
+  }
+  return out;
+}
+
+DefinitionLoad load_definition(engine::Resources& resources, const std::string& path,
+                               const LevelTemplateCounts& counts) {
+  DefinitionLoad result;
+  std::optional<std::string> file = resources.file_for(path);
+  if (!file || !resources.exists(path)) {
+    result.errors.push_back(path + ": no level definition at " + (file ? *file : path));
+    return result;
+  }
+  std::ifstream in(*file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  engine::JsonParseResult parsed = engine::Json::parse(text.str(), path);
+  if (!parsed.ok) {
+    result.errors.push_back(parsed.error);
+    return result;
+  }
+  const engine::Json& json = parsed.value;
+  engine::JsonReader reader(json, path);
+  TavrikSpawnDef def;
+  if (!json.is_object())
+    reader.fail(std::string("expected an object, found ") + engine::describe(json.type()));
+  else
+    read(reader, def);
+  result.errors = reader.errors();
+  std::vector<std::string> faults = validate_definition(def, counts, path);
+  result.errors.insert(result.errors.end(), faults.begin(), faults.end());
+  if (result.errors.empty()) result.def = std::move(def);
+  return result;
+}

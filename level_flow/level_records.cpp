@@ -1,0 +1,64 @@
+#include "level_flow/level_records.h"
+
+#include "core/constants.h"
+#include "engine/resources/json.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+void read_record(engine::JsonReader& r, LevelRecord& out) {
+  r.optional("Title", out.Title);
+  r.optional("Message1", out.Message1);
+  r.optional("Objective", out.Objective);
+  r.optional("Target", out.Target);
+  r.optional("Intel", out.Intel);
+  r.optional("Message2", out.Message2);
+  r.optional("WinCaseMessage", out.WinCaseMessage);
+  r.optional("FailCaseMessage", out.FailCaseMessage);
+  r.optional("CashCost", out.CashCost);
+  r.optional("EnergyCost", out.EnergyCost);
+  r.optional("RecommendedGunId", out.RecommendedGunId);
+  r.optional("MinimumXP", out.MinimumXP);
+  r.field("LevelNumber", out.LevelNumber);
+}
+
+void read_episode(engine::JsonReader& r, LevelEpisode& out) {
+  r.optional("EpisodeName", out.EpisodeName);
+  r.optional("LevelToUnlockEpisode", out.LevelToUnlockEpisode);
+  r.field("LevelData", out.LevelData, read_record);
+}
+
+}  // namespace
+
+void read(engine::JsonReader& r, LevelRecordsFile& out) {
+  r.field("EpisodeData", out.EpisodeData, read_episode);
+}
+
+namespace level_records {
+
+std::optional<LevelRecord> find(engine::World& world, int level, const std::string& path) {
+  std::optional<LevelRecordsFile> file =
+      world.service<engine::Resources>().load<LevelRecordsFile>(path);
+  if (!file) return std::nullopt;
+  for (const LevelEpisode& episode : file->EpisodeData)
+    for (const LevelRecord& record : episode.LevelData)
+      if (record.LevelNumber == level) return record;
+  return std::nullopt;
+}
+
+void apply(const LevelRecord& record) {
+  Constants::MissionTitle = record.Title;
+  Constants::Objective = record.Objective;
+  Constants::Target = record.Target;
+  Constants::Intel = record.Intel;
+  Constants::WinMessage = record.WinCaseMessage;
+  Constants::FailMessage = record.FailCaseMessage;
+  Constants::CashReward = record.CashCost;
+  Constants::Level_Message = record.Message1;
+  Constants::Level_XP = record.MinimumXP;
+  Constants::Selected_Level = record.LevelNumber;
+  Constants::CurrentLevelRequiresSniper = true;
+}
+
+}  // namespace level_records

@@ -1,0 +1,152 @@
+// A promotion server on the loopback address whose answers each test sets,
+// and a fixture that runs the real start-up scenes against it with a fresh
+// save, a fresh data folder and every static of the start-up screens reset.
+#pragma once
+
+#include <httplib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "content/scenes.h"
+#include "engine/net/web_request.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
+#include "menus/play_movie.h"
+#include "menus/services/call_for_data.h"
+#include "menus/services/consent_gate.h"
+#include "menus/services/load_image.h"
+#include "tests/core/core_fixture.h"
+#include "tests/engine/net/local_server.h"
+
+namespace vtest {
+
+class PromoServer {
+ public:
+  struct Answer {
+    int status = 200;
+    std::string body;
+    std::string type = "application/json";
+  };
+
+  PromoServer() {
+    server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+      std::unique_lock lock(m_);
+      ++hits_[req.path];
+      if (hang_.count(req.path)) {
+        cv_.wait_for(lock, std::chrono::seconds(20), [this] { return released_; });
+        return;
+      }
+      auto it = answers_.find(req.path);
+      if (it == answers_.end() && req.path.rfind("/img/", 0) == 0) {
+        res.set_content(png(), "image/png");
+        return;
+      }
+      if (it == answers_.end()) {
+        res.status = 404;
+        res.set_content("<html>not here</html>", "text/html");
+        return;
+      }
+      res.status = it->second.status;
+      res.set_content(it->second.body, it->second.type);
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~PromoServer() {
+    {
+      std::lock_guard lock(m_);
+      released_ = true;
+    }
+    cv_.notify_all();
+    server_.stop();
+    thread_.join();
+  }
+
+  // Paths under "/img/" answer a small PNG unless set otherwise.
+  void answer(const std::string& path, Answer a) {
+    std::lock_guard lock(m_);
+    answers_[path] = std::move(a);
+  }
+  void hang(const std::string& path) {
+    std::lock_guard lock(m_);
+    hang_[path] = true;
+  }
+  int hits(const std::string& path) {
+    std::lock_guard lock(m_);
+    return hits_[path];
+  }
+  std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::string url(const std::string& path) const { return base() + path; }
+
+  static std::string png() { return png_header(48, 24) + std::string(32, '\0'); }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool released_ = false;
+  std::map<std::string, Answer> answers_;
+  std::map<std::string, bool> hang_;
+  std::map<std::string, int> hits_;
+};
+
+class StartupTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    CallForData::reset_for_tests();
+    LoadImage::reset_for_tests();
+    static int counter = 0;
+    data_ = std::filesystem::temp_directory_path() /
+            ("vostrand_startup_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+    std::filesystem::remove_all(data_);
+    std::filesystem::create_directories(data_);
+    world.settings().set("dataFolder", data_.string());
+    world.settings().set("appId", "com.example.vostrand");
+    content::register_scenes(world);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(data_, ec);
+  }
+
+  void consent_given() { ConsentGate::give(); }
+  void load(const std::string& scene) {
+    world.load_scene(scene);
+    frames(1);
+  }
+  // The first object of that name, active or not, depth first from the roots.
+  engine::GameObject* object(const std::string& name) const {
+    for (engine::GameObject* g : world.root_objects())
+      if (engine::GameObject* found = find_below(*g, name)) return found;
+    return nullptr;
+  }
+  static engine::GameObject* find_below(engine::GameObject& g, const std::string& name) {
+    if (g.name() == name && !g.is_destroying()) return &g;
+    for (engine::Transform* c : g.transform().children())
+      if (engine::GameObject* found = find_below(c->game_object(), name)) return found;
+    return nullptr;
+  }
+  bool active(const std::string& name) const {
+    engine::GameObject* g = object(name);
+    return g && g->active_in_hierarchy();
+  }
+  playMovie* splash() const { return world.find_object_of_type<playMovie>(true); }
+  bool press(const std::string& name) { return world.service<engine::UiSystem>().press(name); }
+  const std::vector<std::string>& requested() {
+    return world.service<engine::WebClient>().requested();
+  }
+
+  std::filesystem::path data_;
+};
+
+}  // namespace vtest
