@@ -3,18 +3,115 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
+#include <map>
 #include <ostream>
 #include <sstream>
 
+#include "app/autopilot.h"
+#include "app/run_record.h"
+#include "combat/bg_music.h"
 #include "content/persistent_objects.h"
 #include "content/scenes.h"
 #include "core/constants.h"
+#include "core/methods.h"
+#include "core/preference_manager.h"
+#include "enemies/enemy_petrol.h"
+#include "engine/input/input_driver.h"
 #include "engine/prefs/prefs.h"
 #include "engine/resources/settings_file.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/services/analytics.h"
+#include "level_content/level19_cine1.h"
+#include "level_content/player_level_end_escape.h"
+#include "level_content/stop_player_to_open_door.h"
+#include "level_content/tutorial_scripts.h"
+#include "level_flow/hud_script_old.h"
+#include "level_flow/level_win_fail.h"
+#include "level_flow/level_win_fail_old.h"
+#include "level_flow/switch_screen_script.h"
+#include "menus/energy_manager.h"
+#include "menus/scene_spawn_manager.h"
+#include "menus/services/call_for_data.h"
+#include "menus/services/load_image.h"
+#include "menus/top_bar_script.h"
+#include "player/camera_rotation.h"
+#include "player/smooth_follow.h"
 
 namespace app {
+
+namespace {
+
+constexpr const char* kMemorySave = ":memory:";
+// After the last asked-for result the run goes on until the result screen
+// shows (its set-up saves the coins), but no longer than this.
+constexpr double kResultScreenWait = 6;
+
+std::string json_quote(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::vector<std::pair<std::string, std::string>> saved_values(engine::World& world) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const auto& [key, value] : world.service<engine::Prefs>().all())
+    out.emplace_back(key, engine::to_string(value));
+  return out;
+}
+
+// "Mission7:Success" -> {7, true}; anything else answers false.
+bool parse_result(const std::string& text, int& level, bool& won) {
+  constexpr std::string_view kMission = "Mission";
+  if (text.rfind(kMission, 0) != 0) return false;
+  std::size_t i = kMission.size(), digits = i;
+  while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
+  if (digits == i) return false;
+  std::string rest = text.substr(digits);
+  if (rest != ":Success" && rest != ":Fail") return false;
+  level = std::stoi(text.substr(i, digits - i));
+  won = rest == ":Success";
+  return true;
+}
+
+std::string fixed2(double v) {
+  std::ostringstream s;
+  s << std::fixed << std::setprecision(2) << v;
+  return s.str();
+}
+
+bool result_screen_shown(engine::World& world) {
+  for (auto* screen : world.find_objects_of_type<LevelWinFail>())
+    if (screen->is_active_and_enabled()) return true;
+  for (auto* screen : world.find_objects_of_type<LevelWinFail_old>())
+    if (screen->is_active_and_enabled()) return true;
+  return false;
+}
+
+}  // namespace
 
 std::string default_save_path() {
   namespace fs = std::filesystem;
@@ -28,75 +125,264 @@ std::string default_save_path() {
   return (base / "vostrand" / "save.db").string();
 }
 
-int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
-  engine::WorldOptions wo;
-  wo.seed = o.seed;
-  engine::World world(wo);
-  world.use_simulated_clock(engine::SystemClock().now());
+void reset_game_statics() {
+  Constants::reset_for_tests();
+  Methods::reset_for_tests();
+  EnergyManager::reset_for_tests();
+  tutorialScripts::reset_for_tests();
+  LoadImage::reset_for_tests();
+  CallForData::reset_for_tests();
+  SwitchScreenScript::Target = "Quorvale";
+  PlayerLevelEndEscape::HINT_COUNT = 0;
+  StopPlayerToOpenDoor::hintCount = 0;
+  StopPlayerToOpenDoor::isPlayerHasKey = false;
+  Level19Cine1::playerGetFirstHint = 0;
+  EnemyPetrol::is_reached_at_destination = false;
+  CameraRotation::isBtnClicked = false;
+  CameraRotation::x = CameraRotation::y = CameraRotation::rotationFactor = 0;
+  SmoothFollow::localHeight = 10;
+  SmoothFollow::minFactor = 10;
+  PreferenceManager::NumberOfTimesGameIsPlayed = 0;
+  BgMusic::objectCounts = 0;
+  LevelWinFail_old::isAdshowing = false;
+  HudScript_old::OnRefillBtnPressed.clear();
+  TopBarScript::Instance.reset();
+  SceneSpawnManager::instance.reset();
+}
 
-  auto stamp = [&world] {
-    std::ostringstream s;
-    s << std::fixed << std::setprecision(2) << world.time().unscaled_time();
-    return s.str();
-  };
-  if (!o.quiet_log)
-    world.log().set_printer([&out, &stamp](const engine::LogLine& l) {
-      out << "[" << stamp() << "] log " << engine::to_string(l.level) << ": " << l.text << "\n";
-    });
-  world.on_scene_loaded = [&out, &stamp](const std::string& name) {
-    out << "[" << stamp() << "] scene: " << name << "\n";
-  };
-  if (o.events)
-    world.service<engine::AnalyticsRecorder>().on_event = [&out](const engine::AnalyticsEvent& e) {
-      out << "event: " << e.text << "\n";
-    };
+// --- one run ---------------------------------------------------------------------------
 
-  if (!o.settings_path.empty() &&
-      !engine::load_settings_file(o.settings_path, world.settings(), world.log())) {
-    err << "vostrand: cannot use settings file " << o.settings_path << "\n";
-    return 2;
+PlayRun::PlayRun(PlayOptions options, std::ostream& out, std::ostream& err)
+    : o_(std::move(options)), out_(out), err_(err) {}
+
+PlayRun::~PlayRun() = default;
+
+std::string PlayRun::describe_start() const {
+  if (o_.level > 0 || !o_.mode.empty())
+    return "level " + std::to_string(o_.level > 0 ? o_.level : 1) + " " +
+           (o_.mode.empty() ? "escape" : o_.mode);
+  if (!o_.scene.empty()) return "scene " + o_.scene;
+  return "start-up";
+}
+
+std::string PlayRun::settings_line() const {
+  std::string line = "{";
+  bool first = true;
+  for (const auto& [key, value] : world_->settings().all()) {
+    if (!first) line += ",";
+    first = false;
+    line += json_quote(key) + ":" + json_quote(value);
+  }
+  return line + "}";
+}
+
+bool PlayRun::start() {
+  reset_game_statics();
+  auto refuse = [this](const std::string& why) {
+    err_ << "vostrand: " << why << "\n";
+    report_.exit_code = 2;
+    report_.ending = why;
+    return false;
+  };
+
+  std::optional<RunRecord> recording;
+  if (!o_.replay_path.empty()) {
+    if (o_.autopilot) return refuse("--replay plays the recorded inputs; it takes no --autopilot");
+    std::string why;
+    recording = RunRecord::load(o_.replay_path, &why);
+    if (!recording) return refuse("cannot replay " + o_.replay_path + ": " + why);
+    replaying_ = true;
   }
 
-  std::string save = o.save_path.empty() ? default_save_path() : o.save_path;
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(save).parent_path(), ec);
-  if (!world.service<engine::Prefs>().open_file(save, world.log()))
-    err << "vostrand: the save " << save << " could not be used; playing without saving\n";
+  engine::WorldOptions wo;
+  wo.seed = o_.seed;
+  world_ = std::make_unique<engine::World>(wo);
+  engine::World& world = *world_;
+
+  // The wall clock of the run: the machine's at a recording, the recorded one
+  // at a replay (the energy refill and the dates in the save depend on it).
+  // Kept to whole seconds, as its text form is.
+  clock_start_ = replaying_ ? recording->header.clock_start : engine::SystemClock().now().to_text();
+  world.use_simulated_clock(engine::DateTime::parse_or_min(clock_start_));
+
+  auto stamp = [this] { return fixed2(world_->time().unscaled_time()); };
+  if (!o_.quiet_log)
+    world.log().set_printer([this, stamp](const engine::LogLine& l) {
+      out_ << "[" << stamp() << "] log " << engine::to_string(l.level) << ": " << l.text << "\n";
+    });
+  world.on_scene_loaded = [this, stamp](const std::string& name) {
+    out_ << "[" << stamp() << "] scene: " << name << "\n";
+  };
+  world.service<engine::AnalyticsRecorder>().on_event = [this](const engine::AnalyticsEvent& e) {
+    report_.events.push_back(e.text);
+    if (o_.events) out_ << "event: " << e.text << "\n";
+    LevelResult r;
+    if (parse_result(e.text, r.level, r.won)) {
+      r.seconds = world_->time().time();
+      report_.results.push_back(r);
+    }
+  };
+
+  if (!o_.settings_path.empty() &&
+      !engine::load_settings_file(o_.settings_path, world.settings(), world.log()))
+    return refuse("cannot use settings file " + o_.settings_path);
+
+  std::string save = o_.save_path.empty() ? default_save_path() : o_.save_path;
+  if (save == kMemorySave) {
+    world.service<engine::Prefs>().use_memory();
+    save_hash_ = "none";
+  } else {
+    save_hash_ = hash_file(save);
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(save).parent_path(), ec);
+    if (!world.service<engine::Prefs>().open_file(save, world.log()))
+      err_ << "vostrand: the save " << save << " could not be used; playing without saving\n";
+  }
+  prefs_before_ = saved_values(world);
+
+  if (replaying_) {
+    RunHeader now{o_.seed,    settings_line(),   clock_start_,
+                  save_hash_, program_version(), describe_start()};
+    std::string differs = header_mismatch(recording->header, now);
+    if (!differs.empty()) return refuse("cannot replay " + o_.replay_path + ": " + differs);
+    replay_frames_ = recording->frames;
+    world.service<engine::InputDriver>().play(std::move(recording->inputs));
+  }
 
   content::register_scenes(world);
-  const bool straight_to_level = o.level > 0 || !o.mode.empty();
-  std::string first = o.scene.empty() ? content::startup_scene_name() : o.scene;
+  const bool straight_to_level = o_.level > 0 || !o_.mode.empty();
+  std::string first = o_.scene.empty() ? content::startup_scene_name() : o_.scene;
   if (straight_to_level) {
-    if (!o.scene.empty() && o.scene != Constants::SceneName::Gameplay) {
-      err << "vostrand: --level and --mode play in " << Constants::SceneName::Gameplay
-          << ", not in '" << o.scene << "'\n";
-      return 2;
-    }
+    if (!o_.scene.empty() && o_.scene != Constants::SceneName::Gameplay)
+      return refuse(std::string("--level and --mode play in ") + Constants::SceneName::Gameplay +
+                    ", not in '" + o_.scene + "'");
     first = Constants::SceneName::Gameplay;
-    Constants::Selected_Level = o.level > 0 ? o.level : 1;
+    Constants::Selected_Level = o_.level > 0 ? o_.level : 1;
     Constants::SelectedGameMode =
-        o.mode == "survival" ? Constants::GAME_MODE::SURVIVAL : Constants::GAME_MODE::ESCAPE;
+        o_.mode == "survival" ? Constants::GAME_MODE::SURVIVAL : Constants::GAME_MODE::ESCAPE;
     Constants::Current_Scene = Constants::Android_Scene::GAMEPLAY;
   }
+  if (!world.has_scene(first)) return refuse("no scene named '" + first + "'");
   // Played without the start-up scene and the menu, a scene still finds what
   // they would have left running.
-  if (first != content::startup_scene_name() && world.has_scene(first))
-    content::create_persistent_objects(world);
-  if (!world.has_scene(first)) {
-    err << "vostrand: no scene named '" << first << "'\n";
-    return 2;
-  }
+  if (first != content::startup_scene_name()) content::create_persistent_objects(world);
   world.load_scene(first);
-  world.step();
 
-  int frames_limit = static_cast<int>(o.seconds / world.options().frame_time + 0.5);
-  for (int i = 1; i < frames_limit; ++i) world.step();
+  double seconds = o_.seconds;
+  if (seconds <= 0) seconds = o_.autopilot ? kAutopilotSecondsPerLevel * std::max(1, o_.levels) : 5;
+  frame_limit_ = static_cast<std::uint64_t>(seconds / world.options().frame_time + 0.5);
+  if (o_.autopilot) pilot_ = std::make_unique<Autopilot>(world);
+  started_ = true;
+  return true;
+}
+
+bool PlayRun::over() {
+  engine::World& world = *world_;
+  const std::uint64_t frame = world.time().frame_count();
+  if (replaying_) {
+    if (frame < replay_frames_) return false;
+    report_.ending = "replayed " + std::to_string(replay_frames_) + " frames";
+    return true;
+  }
+  if (o_.levels > 0 && static_cast<int>(report_.results.size()) >= o_.levels) {
+    if (results_done_at_ < 0) results_done_at_ = world.time().unscaled_time();
+    if (result_screen_shown(world) ||
+        world.time().unscaled_time() - results_done_at_ >= kResultScreenWait) {
+      report_.ending =
+          "played " + std::to_string(o_.levels) + " level result" + (o_.levels == 1 ? "" : "s");
+      return true;
+    }
+  }
+  if (frame < frame_limit_) return false;
+  report_.ending =
+      "time limit of " + fixed2(frame_limit_ * world.options().frame_time) + " s reached";
+  if (pilot_) {
+    const bool asked_more = o_.levels > 0 && static_cast<int>(report_.results.size()) < o_.levels;
+    if (asked_more || report_.results.empty()) {
+      report_.ending += " in level " + std::to_string(Constants::Selected_Level) +
+                        " before it ended, " + pilot_->doing();
+      if (!pilot_->trouble().empty()) report_.ending += "; last held up " + pilot_->trouble();
+    }
+  }
+  return true;
+}
+
+bool PlayRun::step() {
+  if (!started_) return false;
+  if (pilot_) pilot_->tick();
+  world_->step();
+  return !over();
+}
+
+PlayReport PlayRun::finish() {
+  if (!started_) return report_;
+  engine::World& world = *world_;
   world.application_quit();
+  report_.frames = world.time().frame_count();
+  report_.inputs = world.service<engine::InputDriver>().recorded();
 
-  out << "[" << stamp() << "] stopped after " << world.time().frame_count() << " frames ("
-      << std::fixed << std::setprecision(2) << world.time().time() << " s of game time) in scene "
-      << world.active_scene() << "\n";
-  return 0;
+  out_ << "[" << fixed2(world.time().unscaled_time()) << "] stopped after " << report_.frames
+       << " frames (" << fixed2(world.time().time()) << " s of game time) in scene "
+       << world.active_scene() << ": " << report_.ending << "\n";
+
+  if (pilot_ || !report_.results.empty()) {
+    out_ << "results:\n";
+    if (report_.results.empty()) out_ << "  none\n";
+    for (const LevelResult& r : report_.results)
+      out_ << "  level " << r.level << ": " << (r.won ? "won" : "lost") << " at "
+           << fixed2(r.seconds) << " s\n";
+  }
+
+  std::map<std::string, std::string> before(prefs_before_.begin(), prefs_before_.end());
+  std::map<std::string, std::string> after;
+  for (auto& [k, v] : saved_values(world)) after[k] = v;
+  for (const auto& [k, v] : after) {
+    auto it = before.find(k);
+    if (it == before.end())
+      report_.changed.push_back(k + ": (none) -> " + v);
+    else if (it->second != v)
+      report_.changed.push_back(k + ": " + it->second + " -> " + v);
+  }
+  for (const auto& [k, v] : before)
+    if (!after.count(k)) report_.changed.push_back(k + ": " + v + " -> (deleted)");
+  out_ << "saved values changed:" << (report_.changed.empty() ? " none" : "") << "\n";
+  for (const std::string& line : report_.changed) out_ << "  " << line << "\n";
+
+  if (pilot_) {
+    // Unattended, the run counts as done when it got every asked-for result
+    // and the last one is a win.
+    const bool enough = o_.levels <= 0 || static_cast<int>(report_.results.size()) >= o_.levels;
+    if (!enough || report_.results.empty() || !report_.results.back().won) report_.exit_code = 1;
+  }
+
+  if (!o_.record_path.empty()) {
+    RunRecord r;
+    r.header = {o_.seed,    settings_line(),   clock_start_,
+                save_hash_, program_version(), describe_start()};
+    r.frames = report_.frames;
+    r.inputs = report_.inputs;
+    std::string why;
+    if (!r.save(o_.record_path, &why)) {
+      err_ << "vostrand: " << why << "\n";
+      report_.exit_code = 2;
+    } else {
+      out_ << "recorded " << r.inputs.events.size() << " input events to " << o_.record_path
+           << "\n";
+    }
+  }
+  return report_;
+}
+
+PlayReport run_play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
+  PlayRun run(options, out, err);
+  if (!run.start()) return run.report();
+  while (run.step()) {
+  }
+  return run.finish();
+}
+
+int play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
+  return run_play(options, out, err).exit_code;
 }
 
 }  // namespace app

@@ -11,7 +11,9 @@ constexpr const char* kMagic = "# vostrand run 1";
 constexpr const char* kInputs = "inputs:";
 }  // namespace
 
-const char* program_version() { return "vostrand 0.1"; }
+const char* program_version() {
+  return "vostrand 0.1";
+}
 
 std::string RunRecord::to_text() const {
   std::ostringstream s;
@@ -22,6 +24,7 @@ std::string RunRecord::to_text() const {
   s << "save " << header.save_hash << "\n";
   s << "version " << header.version << "\n";
   s << "start " << header.start << "\n";
+  s << "frames " << frames << "\n";
   s << kInputs << "\n" << inputs.to_text();
   return s.str();
 }
@@ -62,6 +65,12 @@ std::optional<RunRecord> RunRecord::parse(const std::string& text, std::string* 
       r.header.version = value;
     } else if (key == "start") {
       r.header.start = value;
+    } else if (key == "frames") {
+      try {
+        r.frames = std::stoull(value);
+      } catch (...) {
+        return fail("line " + std::to_string(n) + ": bad frame count");
+      }
     } else {
       return fail("line " + std::to_string(n) + ": unknown header '" + key + "'");
     }

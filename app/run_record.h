@@ -17,12 +17,15 @@ struct RunHeader {
   std::string clock_start;  // ISO-8601 UTC
   std::string save_hash;    // hash of the save file's bytes before the run ("none": no file)
   std::string version;
-  std::string start;        // what the run started in ("scene Menu", "level 3 escape", ...)
+  std::string start;  // what the run started in ("scene Menu", "level 3 escape", ...)
   bool operator==(const RunHeader&) const = default;
 };
 
 struct RunRecord {
   RunHeader header;
+  // How many frames the run lasted: a replay runs as many. Not part of the
+  // header check, since it describes the run rather than its starting point.
+  std::uint64_t frames = 0;
   engine::InputScript inputs;
 
   std::string to_text() const;

@@ -1,0 +1,415 @@
+#include "app/autopilot.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "combat/health_controller.h"
+#include "core/constants.h"
+#include "enemies/ai_controller.h"
+#include "engine/input/input_driver.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
+#include "level_flow/new_guiding_arrow.h"
+
+namespace app {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+// A player's reaction: a button is tapped once it has been on screen this
+// long, and the same button not again before the screen had time to answer.
+constexpr double kReaction = 0.6;
+constexpr double kRetap = 2.0;
+
+constexpr float kRun = 1.0f;
+constexpr float kWalk = 0.65f;     // under the hero's run threshold, above the blend dead zone
+constexpr float kTurnOnly = 0.3f;  // turns the hero without walking him
+constexpr float kCornerReached = 0.35f;
+constexpr float kGuardNear = 7.0f;   // slow down and sneak inside this
+constexpr float kFightReach = 2.6f;  // an alert guard this close is fought
+constexpr float kSneakFar = 10.0f;   // stand up again beyond this
+constexpr double kPunchEvery = 0.5;
+constexpr double kStuckAfter = 3.0;
+constexpr double kSidestep = 0.8;
+constexpr float kProgress = 0.25f;
+
+// The buttons that lead from the start-up screens and menus toward a level,
+// in the order a player would look for them.
+const char* const kMenuButtons[] = {"AcceptBtn", "Proceed", "ComingSoonClose",
+                                    "PlayBn",    "Play",    "LevelWindow"};
+
+Vec3 flat(Vec3 v) {
+  return {v.x, 0, v.z};
+}
+float flat_distance(Vec3 a, Vec3 b) {
+  return flat(a - b).length();
+}
+
+std::string metres(float m) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f m", m);
+  return buf;
+}
+
+std::string where(Vec3 p) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
+  return buf;
+}
+
+// Where a guard notices the hero, as his cone and stance show it: close by
+// all round, or in the box his sight cone covers ahead of him (with a margin,
+// since he keeps walking).
+constexpr float kNoticeAround = 4.8f;
+constexpr float kConeHalfWidth = 2.2f;
+constexpr float kConeDepth = 7.5f;
+constexpr double kWaitAtMost = 12.0;
+
+bool in_view(const GameObject& guard, Vec3 p) {
+  const engine::Transform& t = guard.transform();
+  if (flat_distance(t.position(), p) < kNoticeAround) return true;
+  Vec3 local = t.inverse_transform_direction(p - t.position());
+  return std::fabs(local.x) < kConeHalfWidth && local.z > 0 && local.z < kConeDepth;
+}
+
+bool alive(GameObject& g) {
+  auto* h = g.get<HealthController>();
+  return !h || (h->health > 0 && !h->isEnemyDead);
+}
+
+}  // namespace
+
+Autopilot::Autopilot(engine::World& world)
+    : world_(world), input_(world.service<engine::InputDriver>()) {}
+
+double Autopilot::now() const {
+  return world_.time().unscaled_time();
+}
+
+// --- the screen ------------------------------------------------------------------
+
+Autopilot::Screen Autopilot::look() const {
+  if (can_tap("NextButton") || can_tap("RetryButton")) return Screen::Result;
+  const bool hero = world_.find_with_tag(Constants::MORLUN_TAG_PLAYER) != nullptr;
+  // The play controls show once the mission has begun; the begin button may
+  // stay behind on its slid-away panel.
+  if (hero && world_.find("HudItems")) return Screen::Play;
+  if (can_tap("BeginButton")) return Screen::Begin;
+  if (hero) return Screen::Play;
+  return Screen::Menu;
+}
+
+void Autopilot::tick() {
+  switch (look()) {
+    case Screen::Result:
+      let_go();
+      result_screen();
+      break;
+    case Screen::Begin:
+      let_go();
+      begin_screen();
+      break;
+    case Screen::Play:
+      play();
+      break;
+    case Screen::Menu:
+      let_go();
+      menus();
+      break;
+  }
+}
+
+bool Autopilot::can_tap(const std::string& button) const {
+  for (engine::Button* b : world_.service<engine::UiSystem>().find_buttons(button))
+    if (b->can_press()) return true;
+  return false;
+}
+
+bool Autopilot::tap(const std::string& button) {
+  if (!can_tap(button)) return false;
+  if (seen_button_ != button) {
+    seen_button_ = button;
+    seen_since_ = now();
+  }
+  if (now() - seen_since_ < kReaction) return true;
+  if (last_tap_ == button && now() - last_tap_at_ < kRetap) return true;
+  input_.press_ui_button(button);
+  last_tap_ = button;
+  last_tap_at_ = now();
+  return true;
+}
+
+void Autopilot::result_screen() {
+  // Next after a win, Retry after a loss; during the tutorial run the Menu
+  // button is hidden anyway, and a player goes on with Next.
+  if (tap("NextButton")) {
+    doing_ = "on the result screen: Next";
+  } else if (tap("RetryButton")) {
+    doing_ = "on the result screen: Retry";
+  } else if (tap("MenuButton")) {
+    doing_ = "on the result screen: Menu";
+  }
+}
+
+void Autopilot::begin_screen() {
+  tap("BeginButton");
+  doing_ = "on the mission start screen";
+}
+
+void Autopilot::menus() {
+  for (const char* name : kMenuButtons) {
+    if (tap(name)) {
+      doing_ = std::string("on the menus: ") + name;
+      return;
+    }
+  }
+  doing_ = "waiting for a screen with a button to press";
+}
+
+// --- sticks ------------------------------------------------------------------------
+
+void Autopilot::steer(Vec3 world_direction, float strength) {
+  Vec3 d = flat(world_direction);
+  if (d.sqr_length() < 1e-8f) {
+    let_go();
+    return;
+  }
+  d = d.normalized();
+  // The controller turns the stick by the main camera and flattens it onto
+  // the ground: solve that mapping backwards for the stick that gives `d`.
+  Vec3 r{1, 0, 0}, f{0, 0, 1};
+  if (engine::Camera* cam = engine::Camera::main(world_)) {
+    r = flat(cam->transform().transform_direction(Vec3::right()));
+    f = flat(cam->transform().transform_direction(Vec3::forward()));
+  }
+  Vec2 s;
+  const float det = r.x * f.z - f.x * r.z;
+  if (std::fabs(det) > 1e-4f) {
+    s = {(d.x * f.z - f.x * d.z) / det, (r.x * d.z - d.x * r.z) / det};
+  } else {
+    s = {engine::dot(d, r), engine::dot(d, f)};
+  }
+  if (s.length() < 1e-6f) {
+    let_go();
+    return;
+  }
+  s = s.normalized() * strength;
+  // Quantised, and sent only when it changes: a recording stays short and
+  // its values read back exactly.
+  s = {std::round(s.x * 256) / 256, std::round(s.y * 256) / 256};
+  if (stick_held_ && std::fabs(s.x - stick_.x) < 0.01f && std::fabs(s.y - stick_.y) < 0.01f) return;
+  input_.stick("move", s);
+  stick_ = s;
+  stick_held_ = true;
+}
+
+void Autopilot::let_go() {
+  if (!stick_held_) return;
+  input_.release_stick("move");
+  stick_held_ = false;
+  stick_ = {0, 0};
+}
+
+// --- the level ------------------------------------------------------------------------
+
+GameObject* Autopilot::arrow_target(GameObject& hero) const {
+  // The arrow shows where to go: the hint it points at, then the exit once
+  // that shows. Without an arrow, any hint or exit in sight will do.
+  if (auto* arrow = hero.get_in_children<NewGuidingArrow>()) {
+    if (!arrow->HintsCompleted) {
+      GameObject* hint = arrow->CurrentHint.get();
+      if (hint && hint->active_in_hierarchy()) return hint;
+    } else if (GameObject* exit = arrow->targetObj.get(); exit && exit->active_in_hierarchy()) {
+      return exit;
+    }
+  }
+  const Vec3 at = hero.transform().position();
+  GameObject* best = nullptr;
+  float best_d = 1e9f;
+  for (const char* tag : {"Hint", Constants::MORLUN_TAG_ESCAPE_CHECKPOINT.c_str()}) {
+    for (GameObject* g : world_.find_all_with_tag(tag)) {
+      float d = flat_distance(g->transform().position(), at);
+      if (d < best_d) {
+        best_d = d;
+        best = g;
+      }
+    }
+    if (best) return best;
+  }
+  return nullptr;
+}
+
+GameObject* Autopilot::nearest_guard(Vec3 from, float* distance, bool* alerted) const {
+  GameObject* best = nullptr;
+  float best_d = 1e9f;
+  bool best_alert = false;
+  for (GameObject* g : world_.find_all_with_tag(Constants::MORLUN_TAG_ENEMY)) {
+    if (!alive(*g)) continue;
+    float d = flat_distance(g->transform().position(), from);
+    if (d >= best_d) continue;
+    best_d = d;
+    best = g;
+    // A guard that has seen the hero shows it (the cone turns red, he runs).
+    auto* brain = g->get<AIController>();
+    best_alert = brain && (brain->isAlert || brain->enemyAlert || brain->isNeedToChase);
+  }
+  if (distance) *distance = best_d;
+  if (alerted) *alerted = best_alert;
+  return best;
+}
+
+void Autopilot::play() {
+  GameObject* hero = world_.find_with_tag(Constants::MORLUN_TAG_PLAYER);
+  if (!hero) return;
+  const Vec3 at = hero->transform().position();
+
+  float guard_d = 1e9f;
+  bool alerted = false;
+  GameObject* guard = nearest_guard(at, &guard_d, &alerted);
+  unseen_guards_.clear();
+  for (GameObject* g : world_.find_all_with_tag(Constants::MORLUN_TAG_ENEMY)) {
+    auto* brain = g->get<AIController>();
+    if (alive(*g) && !(brain && (brain->isAlert || brain->enemyAlert)))
+      unseen_guards_.push_back(g);
+  }
+  if (std::getenv("AP_TRACE") && world_.time().frame_count() % 15 == 0) {
+    auto* hc = hero->get<HealthController>();
+    auto* ghc = guard ? guard->get<HealthController>() : nullptr;
+    std::fprintf(stderr, "%.2f pos %s hp %.0f guard %s %.1f ghp %.0f alert %d punch %d heat %d | %s\n", world_.time().time(),
+                 where(at).c_str(), hc ? hc->health : -1, guard ? guard->name().c_str() : "-",
+                 guard_d, ghc ? ghc->health : -1, alerted, can_tap("PunchButton"), Constants::EnemiesInRadius, doing_.c_str());
+  }
+
+  // Sneak where the HUD offers it, while guards are about.
+  if (!sneaking_ && guard && guard_d < kGuardNear && !alerted && tap("SneakButton"))
+    sneaking_ = true;
+  else if (sneaking_ && (!guard || guard_d > kSneakFar) && tap("SneakButton"))
+    sneaking_ = false;
+
+  if (guard && alerted && guard_d < kFightReach && std::getenv("AP_FIGHT")) {
+    fight(*hero, *guard);
+    return;
+  }
+
+  if (GameObject* target = arrow_target(*hero)) {
+    walk_to(*hero, target->transform().position(), target->name(), true);
+    return;
+  }
+  // Nothing to walk to: a hint waits for kills, or the exit for every guard.
+  if (guard) {
+    if (guard_d < kFightReach * 0.8f) {
+      fight(*hero, *guard);
+    } else {
+      walk_to(*hero, guard->transform().position(), "guard " + guard->name(), false);
+      doing_ = "hunting " + guard->name() + ", " + metres(guard_d) + " away";
+    }
+    return;
+  }
+  let_go();
+  doing_ = "no hint, exit or guard in sight";
+}
+
+void Autopilot::fight(GameObject& hero, GameObject& guard) {
+  steer(guard.transform().position() - hero.transform().position(), kTurnOnly);
+  if (now() - last_punch_at_ >= kPunchEvery && can_tap("PunchButton")) {
+    input_.press_ui_button("PunchButton");
+    last_punch_at_ = now();
+  }
+  doing_ = "fighting " + guard.name();
+}
+
+void Autopilot::walk_to(GameObject& hero, Vec3 goal, const std::string& name, bool careful) {
+  const Vec3 at = hero.transform().position();
+  std::vector<Vec3> corners;
+  auto& nav = world_.service<engine::NavMesh>();
+  if (nav.has_mesh()) nav.calculate_path(at, goal, corners);
+
+  Vec3 next = goal;
+  for (std::size_t i = 1; i < corners.size(); ++i) {
+    if (flat_distance(corners[i], at) > kCornerReached) {
+      next = corners[i];
+      break;
+    }
+  }
+  float remaining = 0;
+  if (corners.size() >= 2) {
+    for (std::size_t i = 1; i < corners.size(); ++i)
+      remaining += flat_distance(corners[i], corners[i - 1]);
+    remaining += flat_distance(corners.back(), goal);
+  } else {
+    remaining = flat_distance(goal, at);
+  }
+
+  if (name != goal_name_) {
+    goal_name_ = name;
+    best_remaining_ = remaining;
+    best_at_ = now();
+    sidesteps_ = 0;
+  } else if (remaining < best_remaining_ - kProgress) {
+    best_remaining_ = remaining;
+    best_at_ = now();
+  } else if (now() - best_at_ > kStuckAfter && now() >= sidestep_until_) {
+    // Held up (a body, a prop, a door): a short step aside, alternating sides.
+    note_trouble("no way on toward " + name + " at " + where(at) + ", " + metres(remaining) +
+                 " to go");
+    sidestep_until_ = now() + kSidestep;
+    best_at_ = now();
+    ++sidesteps_;
+  }
+
+  Vec3 dir = next - at;
+  // Stay out of sight: hold back while the way ahead lies in a guard's view,
+  // step away when he comes too near, go on once he has passed.
+  if (careful && !unseen_guards_.empty()) {
+    Vec3 ahead = at + flat(dir).normalized() * 1.2f;
+    GameObject* watcher = nullptr;
+    bool here_seen = false;
+    for (GameObject* g : unseen_guards_) {
+      if (in_view(*g, at)) {
+        here_seen = true;
+        watcher = g;
+        break;
+      }
+      if (in_view(*g, ahead)) watcher = g;
+    }
+    if (watcher && (waiting_since_ < 0 || now() - waiting_since_ < kWaitAtMost)) {
+      if (waiting_since_ < 0) waiting_since_ = now();
+      if (here_seen) {
+        steer(at - watcher->transform().position(), kRun);
+        doing_ = "backing away from " + watcher->name();
+      } else {
+        let_go();
+        doing_ = "waiting for " + watcher->name() + " to pass";
+      }
+      best_at_ = now();
+      return;
+    }
+    if (watcher && now() - waiting_since_ >= kWaitAtMost)
+      note_trouble("waited " + metres(static_cast<float>(kWaitAtMost)).substr(0, 4) +
+                   " s for " + watcher->name() + " to pass");
+    if (!watcher) waiting_since_ = -1;
+  }
+  if (now() < sidestep_until_) {
+    Vec3 side = engine::cross(Vec3::up(), flat(dir));
+    dir = (sidesteps_ % 2 ? side : side * -1.0f) + flat(dir) * -0.3f;
+  }
+  steer(dir, careful ? kWalk : kRun);
+  doing_ = "walking to " + name + ", " + metres(remaining) + " to go";
+}
+
+void Autopilot::note_trouble(const std::string& what) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "[%.2f s] ", world_.time().time());
+  trouble_ = buf + what;
+}
+
+}  // namespace app

@@ -1,0 +1,93 @@
+// A headless player. Once per frame, before the world steps, it looks at what
+// a player would see (the buttons on screen, the HUD, the guiding arrow's
+// target, the hero, the guards and the objects lying about) and acts only
+// through the input driver: the move stick, HUD buttons and panel buttons
+// pressed by name. So a run it plays is an input script like any other, and
+// its recording replays without it.
+//
+// In a level it walks the navigation path to the hint the arrow points at,
+// then to the escape point; it slows down and sneaks (where the HUD offers a
+// sneak button) near guards, fights back with the punch button when a guard
+// has caught it, and hunts the nearest guard when a hint waits for kills. On
+// the result screen it presses Next, or Retry after a loss; on the menus it
+// presses the button that leads on to play.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class GameObject;
+class InputDriver;
+class World;
+}  // namespace engine
+
+namespace app {
+
+class Autopilot {
+ public:
+  explicit Autopilot(engine::World& world);
+
+  // Looks and acts for the frame about to run.
+  void tick();
+
+  // What it is doing now ("walking to Hint1, 12.4 m to go"), for reports.
+  const std::string& doing() const { return doing_; }
+  // The last thing that held it up, with the game time; empty when nothing did.
+  const std::string& trouble() const { return trouble_; }
+
+ private:
+  enum class Screen { Menu, Begin, Play, Result };
+
+  Screen look() const;
+  void play();
+  void result_screen();
+  void begin_screen();
+  void menus();
+
+  // Stick input toward a world direction on the ground, as the controller
+  // reads it (relative to the main camera); `strength` is the stick's length.
+  void steer(engine::Vec3 world_direction, float strength);
+  void let_go();
+  bool tap(const std::string& button);
+  bool can_tap(const std::string& button) const;
+
+  engine::GameObject* arrow_target(engine::GameObject& hero) const;
+  engine::GameObject* nearest_guard(engine::Vec3 from, float* distance, bool* alerted) const;
+  void walk_to(engine::GameObject& hero, engine::Vec3 goal, const std::string& name, bool careful);
+  void fight(engine::GameObject& hero, engine::GameObject& guard);
+  void note_trouble(const std::string& what);
+
+  double now() const;
+
+  engine::World& world_;
+  engine::InputDriver& input_;
+  std::string doing_, trouble_;
+
+  // Stick as last sent, so unchanged frames send nothing.
+  bool stick_held_ = false;
+  engine::Vec2 stick_{0, 0};
+
+  // Button taps: a player's reaction time after a button shows, and no
+  // second tap of the same button before the screen has had time to answer.
+  std::string seen_button_;
+  double seen_since_ = -1;
+  std::string last_tap_;
+  double last_tap_at_ = -100;
+
+  // Progress toward the current goal, to notice being stuck.
+  std::string goal_name_;
+  float best_remaining_ = 1e9f;
+  double best_at_ = 0;
+  double sidestep_until_ = -1;
+  int sidesteps_ = 0;
+  double last_punch_at_ = -100;
+  bool sneaking_ = false;
+  double waiting_since_ = -1;
+  std::vector<engine::GameObject*> unseen_guards_;  // this frame only
+};
+
+}  // namespace app
