@@ -19,11 +19,9 @@ void BM_EmptySceneFrame(benchmark::State& state) {
   for (int i = 0; i < state.range(0); ++i) world.create("o")->add<Spinner>();
   world.step();
   for (auto _ : state) world.step();
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                             benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_EmptySceneFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-

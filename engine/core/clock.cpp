@@ -38,7 +38,9 @@ DateTime DateTime::from_unix_seconds(double s) {
   return {static_cast<std::int64_t>(s * 1000.0) + kUnixEpochDays * 86400000LL};
 }
 
-double DateTime::unix_seconds() const { return (ms - kUnixEpochDays * 86400000LL) / 1000.0; }
+double DateTime::unix_seconds() const {
+  return (ms - kUnixEpochDays * 86400000LL) / 1000.0;
+}
 
 std::string DateTime::to_text() const {
   std::int64_t days = ms / 86400000LL;
@@ -53,8 +55,8 @@ std::string DateTime::to_text() const {
     std::snprintf(buf, sizeof buf, "%04lld-%02u-%02uT%02d:%02d:%02d.%03dZ",
                   static_cast<long long>(y), m, d, hh, mm, ss, frac);
   else
-    std::snprintf(buf, sizeof buf, "%04lld-%02u-%02uT%02d:%02d:%02dZ", static_cast<long long>(y),
-                  m, d, hh, mm, ss);
+    std::snprintf(buf, sizeof buf, "%04lld-%02u-%02uT%02d:%02d:%02dZ", static_cast<long long>(y), m,
+                  d, hh, mm, ss);
   return buf;
 }
 
@@ -101,7 +103,11 @@ static std::int64_t mono_ns() {
 }
 
 Stopwatch::Stopwatch() : start_ns_(mono_ns()) {}
-void Stopwatch::restart() { start_ns_ = mono_ns(); }
-double Stopwatch::seconds() const { return (mono_ns() - start_ns_) / 1e9; }
+void Stopwatch::restart() {
+  start_ns_ = mono_ns();
+}
+double Stopwatch::seconds() const {
+  return (mono_ns() - start_ns_) / 1e9;
+}
 
 }  // namespace engine

@@ -183,7 +183,9 @@ float move_towards_angle(float from, float to, float max_step) {
   if (-max_step < d && d < max_step) return to;
   return move_towards(from, from + d, max_step);
 }
-float lerp_angle(float a, float b, float t) { return a + delta_angle(a, b) * clamp01(t); }
+float lerp_angle(float a, float b, float t) {
+  return a + delta_angle(a, b) * clamp01(t);
+}
 float ping_pong(float t, float length) {
   t = repeat(t, length * 2);
   return length - std::fabs(t - length);
@@ -206,7 +208,9 @@ float smooth_damp(float current, float target, float& velocity, float smooth_tim
 bool approximately(float a, float b) {
   return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);
 }
-int round_to_int(float v) { return static_cast<int>(std::nearbyint(v)); }
+int round_to_int(float v) {
+  return static_cast<int>(std::nearbyint(v));
+}
 }  // namespace mathf
 
 std::string to_string(Vec3 v) {

@@ -334,6 +334,23 @@ struct PhysicsWorld::Impl {
     }
   }
 
+  // A collider switched on against a resting body: Bullet skips pairs of two
+  // sleeping objects, so the body is woken and the contact is reported next step.
+  void wake_bodies_touching(btCollisionObject& o) {
+    struct Waker : btBroadphaseAabbCallback {
+      btCollisionObject* self;
+      bool process(const btBroadphaseProxy* p) override {
+        auto* other = static_cast<btCollisionObject*>(p->m_clientObject);
+        if (other != self && !other->isStaticOrKinematicObject()) other->activate(true);
+        return true;
+      }
+    } waker;
+    waker.self = &o;
+    btVector3 lo, hi;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+    dynamics.getBroadphase()->aabbTest(lo, hi, waker);
+  }
+
   void add_objects(ColliderEntry& e) {
     // Solid level meshes stay out of the trigger world: a trigger sphere
     // brushing the floor mesh every step would cost a concave test per step.
@@ -357,6 +374,7 @@ struct PhysicsWorld::Impl {
       e.solid->setActivationState(ISLAND_SLEEPING);
       dynamics.addCollisionObject(e.solid.get(), btBroadphaseProxy::StaticFilter,
                                   btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+      wake_bodies_touching(*e.solid);
     }
   }
 

@@ -5,9 +5,15 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
-World& Component::world() const { return owner_->world(); }
-const std::string& Component::name() const { return owner_->name(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
+World& Component::world() const {
+  return owner_->world();
+}
+const std::string& Component::name() const {
+  return owner_->name();
+}
 
 void Component::set_enabled(bool on) {
   if (enabled_ == on) return;
@@ -36,9 +42,15 @@ RoutineHandle Component::start_routine(std::string_view name, const Value& arg) 
   return RoutineHandle(last_started_);
 }
 
-void Component::stop_routine(RoutineHandle h) { world().stop_routine(h.id()); }
-void Component::stop_routine(std::string_view name) { world().stop_routines_of(*this, name); }
-void Component::stop_all_routines() { world().stop_routines_of(*this); }
+void Component::stop_routine(RoutineHandle h) {
+  world().stop_routine(h.id());
+}
+void Component::stop_routine(std::string_view name) {
+  world().stop_routines_of(*this, name);
+}
+void Component::stop_all_routines() {
+  world().stop_routines_of(*this);
+}
 
 void Component::invoke(std::string_view method, float delay) {
   world().invoke(*this, method, delay, -1);
@@ -46,13 +58,21 @@ void Component::invoke(std::string_view method, float delay) {
 void Component::invoke_repeating(std::string_view method, float delay, float rate) {
   world().invoke(*this, method, delay, rate);
 }
-void Component::cancel_invoke() { world().cancel_invoke(*this); }
-void Component::cancel_invoke(std::string_view method) { world().cancel_invoke(*this, method); }
-bool Component::is_invoking() const { return world().is_invoking(*this); }
+void Component::cancel_invoke() {
+  world().cancel_invoke(*this);
+}
+void Component::cancel_invoke(std::string_view method) {
+  world().cancel_invoke(*this, method);
+}
+bool Component::is_invoking() const {
+  return world().is_invoking(*this);
+}
 bool Component::is_invoking(std::string_view method) const {
   return world().is_invoking(*this, method);
 }
 
-bool Component::call(std::string_view, const Value&) { return false; }
+bool Component::call(std::string_view, const Value&) {
+  return false;
+}
 
 }  // namespace engine

@@ -57,7 +57,9 @@ Component* lookup_component(ObjectId id, int slot) {
   return g ? g->component_at(slot) : nullptr;
 }
 
-ObjectId id_of(const GameObject* g) { return g->id(); }
+ObjectId id_of(const GameObject* g) {
+  return g->id();
+}
 
 ObjectId id_of_owner(const Component* c, int* slot) {
   *slot = c->slot();
@@ -70,7 +72,9 @@ ObjectId remap(ObjectId id) {
   return it == g_remap->end() ? id : it->second;
 }
 
-void set_remap(const std::unordered_map<std::uint64_t, ObjectId>* m) { g_remap = m; }
+void set_remap(const std::unordered_map<std::uint64_t, ObjectId>* m) {
+  g_remap = m;
+}
 }  // namespace detail
 
 GameObject::GameObject(World& world, std::string name)
@@ -78,7 +82,9 @@ GameObject::GameObject(World& world, std::string name)
   id_ = detail::register_object(this);
 }
 
-GameObject::~GameObject() { detail::unregister_object(id_); }
+GameObject::~GameObject() {
+  detail::unregister_object(id_);
+}
 
 bool GameObject::is_persistent() const {
   const Transform* t = &transform_;

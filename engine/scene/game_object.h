@@ -114,8 +114,7 @@ class GameObject {
   void visit_tree(bool include_inactive, F&& f) const {
     if (!include_inactive && !active_in_hierarchy_) return;
     if (!f(*this)) return;
-    for (Transform* c : transform_.children())
-      c->game_object().visit_tree(include_inactive, f);
+    for (Transform* c : transform_.children()) c->game_object().visit_tree(include_inactive, f);
   }
 
   World* world_;

@@ -39,8 +39,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* target) { assign(target); }
   template <class U>
-    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-  Ref(const Ref<U>& other) {
+  requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other) {
     assign(static_cast<T*>(other.get()));
   }
   Ref(const Ref& o) : id_(detail::remap(o.id_)), slot_(o.slot_) {}

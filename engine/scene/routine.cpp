@@ -18,13 +18,18 @@ void detail::WaitAwaiter::await_suspend(Routine::Handle h) {
   state.stamp = w.time().frame_count();
   state.fixed_stamp = w.time().fixed_step_count();
   switch (state.kind) {
-    case WaitKind::Seconds: state.until += w.time().time(); break;
-    case WaitKind::Realtime: state.until += w.time().realtime_since_startup(); break;
+    case WaitKind::Seconds:
+      state.until += w.time().time();
+      break;
+    case WaitKind::Realtime:
+      state.until += w.time().realtime_since_startup();
+      break;
     case WaitKind::EndOfFrame:
       // Asked for during the end-of-frame pass itself: the next frame's pass.
       if (w.in_end_of_frame_pass()) state.stamp += 1;
       break;
-    default: break;
+    default:
+      break;
   }
   h.promise().wait = std::move(state);
 }
@@ -38,11 +43,21 @@ detail::WaitAwaiter make(WaitKind k, double until = 0) {
 }
 }  // namespace
 
-detail::WaitAwaiter wait_seconds(double s) { return make(WaitKind::Seconds, s); }
-detail::WaitAwaiter wait_realtime(double s) { return make(WaitKind::Realtime, s); }
-detail::WaitAwaiter next_frame() { return make(WaitKind::Frame); }
-detail::WaitAwaiter end_of_frame() { return make(WaitKind::EndOfFrame); }
-detail::WaitAwaiter fixed_step() { return make(WaitKind::FixedStep); }
+detail::WaitAwaiter wait_seconds(double s) {
+  return make(WaitKind::Seconds, s);
+}
+detail::WaitAwaiter wait_realtime(double s) {
+  return make(WaitKind::Realtime, s);
+}
+detail::WaitAwaiter next_frame() {
+  return make(WaitKind::Frame);
+}
+detail::WaitAwaiter end_of_frame() {
+  return make(WaitKind::EndOfFrame);
+}
+detail::WaitAwaiter fixed_step() {
+  return make(WaitKind::FixedStep);
+}
 detail::WaitAwaiter wait_until(std::function<bool()> pred) {
   auto a = make(WaitKind::Predicate);
   a.state.pred = std::move(pred);

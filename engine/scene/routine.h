@@ -24,11 +24,11 @@ enum class WaitKind { None, Frame, Seconds, Realtime, EndOfFrame, FixedStep, Pre
 
 struct WaitState {
   WaitKind kind = WaitKind::None;
-  double until = 0;            // Seconds / Realtime
+  double until = 0;               // Seconds / Realtime
   std::uint64_t stamp = 0;        // the frame at which the wait began
   std::uint64_t fixed_stamp = 0;  // the fixed step at which the wait began
-  std::function<bool()> pred;  // Predicate
-  RoutineId other = 0;         // Routine
+  std::function<bool()> pred;     // Predicate
+  RoutineId other = 0;            // Routine
 };
 
 class Routine {

@@ -3,9 +3,8 @@
 namespace engine {
 
 const char* const Settings::kKeys[] = {
-    "crossPromotionBaseUrl", "appId",         "privacyUrl",          "promoRecordUrl",
-    "storeUrl",              "moreGamesUrl",  "leaderboardCoins",    "leaderboardSurvival",
-    "devMode",               "clearPrefs",
+    "crossPromotionBaseUrl", "appId", "privacyUrl", "promoRecordUrl", "storeUrl", "moreGamesUrl",
+    "leaderboardCoins", "leaderboardSurvival", "devMode", "clearPrefs",
     // The local outside services: how the network, the disk and the fakes behave.
     "reachability", "webWaitForAnswers", "dataFolder", "adsInterstitialReady", "adsRewardedReady",
     "adsRewardedResult", "consentAnswer", "gameServiceSignIn", nullptr};

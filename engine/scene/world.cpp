@@ -66,7 +66,9 @@ World& World::current() {
   if (!g_current) throw std::logic_error("no world is running");
   return *g_current;
 }
-World* World::current_or_null() { return g_current; }
+World* World::current_or_null() {
+  return g_current;
+}
 
 // --- services -------------------------------------------------------------
 
@@ -81,8 +83,9 @@ void World::add_service(std::type_index type, std::unique_ptr<Service> s) {
   Service* raw = s.get();
   auto it = services_.find(type);
   if (it != services_.end()) {
-    service_order_.erase(std::remove(service_order_.begin(), service_order_.end(), it->second.get()),
-                         service_order_.end());
+    service_order_.erase(
+        std::remove(service_order_.begin(), service_order_.end(), it->second.get()),
+        service_order_.end());
   }
   services_[type] = std::move(s);
   service_order_.push_back(raw);
@@ -129,7 +132,9 @@ GameObject* World::create(std::string name, Transform* parent) {
   return g;
 }
 
-GameObject* World::create_template(std::string name) { return new_object(std::move(name), true); }
+GameObject* World::create_template(std::string name) {
+  return new_object(std::move(name), true);
+}
 
 void World::component_attached(Component& c) {
   GameObject& g = c.game_object();
@@ -174,7 +179,8 @@ void World::component_enabled_changed(Component& c) {
 
 void World::update_active(GameObject& g, bool parent_active) {
   g.active_in_hierarchy_ = !g.template_ && parent_active && g.active_self_;
-  for (Transform* t : g.transform().children()) update_active(t->game_object(), g.active_in_hierarchy_);
+  for (Transform* t : g.transform().children())
+    update_active(t->game_object(), g.active_in_hierarchy_);
 }
 
 void World::object_active_changed(GameObject& g) {
@@ -224,7 +230,8 @@ void World::object_active_changed(GameObject& g) {
     }
   for (GameObject* o : woke)
     for (std::size_t i = 0; i < o->components_.size(); ++i)
-      if (Component* c = o->components_[i].get(); c && o->active_in_hierarchy_) activate_component(*c);
+      if (Component* c = o->components_[i].get(); c && o->active_in_hierarchy_)
+        activate_component(*c);
 }
 
 void World::finish_build() {
@@ -414,7 +421,8 @@ void World::guarded(Component& c, const char* what, const std::function<void()>&
   try {
     f();
   } catch (const std::exception& e) {
-    log_.error(c.game_object().name() + ": " + c.type_name() + "::" + what + " failed: " + e.what());
+    log_.error(c.game_object().name() + ": " + c.type_name() + "::" + what +
+               " failed: " + e.what());
   } catch (...) {
     log_.error(c.game_object().name() + ": " + c.type_name() + "::" + what + " failed");
   }
@@ -447,8 +455,10 @@ void World::step() {
     ++time_.fixed_steps_;
     time_.delta_ = time_.fixed_step_;
     flush_starts();
-    for_each_live_component([&](Component& c) { guarded(c, "fixed_update", [&] { c.fixed_update(); }); });
-    for_each_service([&](Service& s) { s.physics_step(*this, static_cast<float>(time_.fixed_step_)); });
+    for_each_live_component(
+        [&](Component& c) { guarded(c, "fixed_update", [&] { c.fixed_update(); }); });
+    for_each_service(
+        [&](Service& s) { s.physics_step(*this, static_cast<float>(time_.fixed_step_)); });
     resume_where(WaitKind::FixedStep);
   }
   if (steps == options_.max_fixed_steps_per_frame) time_.fixed_accum_ = 0;
@@ -465,7 +475,8 @@ void World::step() {
   resume_where(WaitKind::Frame);
   for_each_service([&](Service& s) { s.after_update(*this); });
   // 5. Late update.
-  for_each_live_component([&](Component& c) { guarded(c, "late_update", [&] { c.late_update(); }); });
+  for_each_live_component(
+      [&](Component& c) { guarded(c, "late_update", [&] { c.late_update(); }); });
   // 6. Immediate-mode GUI.
   for_each_service([&](Service& s) { s.before_gui(*this); });
   for_each_live_component([&](Component& c) { guarded(c, "on_gui", [&] { c.on_gui(); }); });
@@ -589,20 +600,29 @@ void World::resume_where(WaitKind kind) {
     std::uint64_t frame = time_.frame_;
     if (kind == WaitKind::FixedStep) {
       ready = w.kind == WaitKind::FixedStep &&
-              (time_.fixed_steps_ > w.fixed_stamp || (w.stamp < frame && w.fixed_stamp == time_.fixed_steps_ &&
-                                                      time_.scale_ > 0));
+              (time_.fixed_steps_ > w.fixed_stamp ||
+               (w.stamp < frame && w.fixed_stamp == time_.fixed_steps_ && time_.scale_ > 0));
     } else if (kind == WaitKind::EndOfFrame) {
       ready = w.kind == WaitKind::EndOfFrame && w.stamp <= frame;
     } else {
       switch (w.kind) {
-        case WaitKind::Frame: ready = frame > w.stamp; break;
-        case WaitKind::Seconds: ready = frame > w.stamp && time_.time_ + kTimeEpsilon >= w.until; break;
+        case WaitKind::Frame:
+          ready = frame > w.stamp;
+          break;
+        case WaitKind::Seconds:
+          ready = frame > w.stamp && time_.time_ + kTimeEpsilon >= w.until;
+          break;
         case WaitKind::Realtime:
           ready = frame > w.stamp && time_.realtime_ + kTimeEpsilon >= w.until;
           break;
-        case WaitKind::Predicate: ready = frame > w.stamp && (!w.pred || w.pred()); break;
-        case WaitKind::None: ready = true; break;
-        default: break;
+        case WaitKind::Predicate:
+          ready = frame > w.stamp && (!w.pred || w.pred());
+          break;
+        case WaitKind::None:
+          ready = true;
+          break;
+        default:
+          break;
       }
     }
     if (ready) resume(e);
@@ -635,7 +655,8 @@ void World::stop_routines_of(const Component& owner, std::string_view name) {
   ObjectId oid = owner.game_object().id();
   std::vector<RoutineId> ids;
   for (auto& e : routines_)
-    if (!e->dead && e->object == oid && e->slot == owner.slot() && (name.empty() || e->name == name))
+    if (!e->dead && e->object == oid && e->slot == owner.slot() &&
+        (name.empty() || e->name == name))
       ids.push_back(e->id);
   for (RoutineId id : ids) stop_routine(id);
 }
@@ -668,16 +689,17 @@ std::size_t World::routine_count() const {
 }
 
 void World::compact_routines() {
-  routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                 [](const std::unique_ptr<RoutineEntry>& e) { return e->dead && !e->running; }),
-                  routines_.end());
+  routines_.erase(
+      std::remove_if(routines_.begin(), routines_.end(),
+                     [](const std::unique_ptr<RoutineEntry>& e) { return e->dead && !e->running; }),
+      routines_.end());
 }
 
 // --- delayed calls -----------------------------------------------------------------
 
 void World::invoke(Component& owner, std::string_view method, double delay, double rate) {
-  Invocation inv{next_invocation_++, owner.game_object().id(), owner.slot(), std::string(method),
-                 time_.time_ + std::max(0.0, delay), rate};
+  Invocation inv{next_invocation_++,  owner.game_object().id(),           owner.slot(),
+                 std::string(method), time_.time_ + std::max(0.0, delay), rate};
   invocations_.push_back(std::move(inv));
 }
 
@@ -755,9 +777,10 @@ void World::process_destroys() {
       }
   }
   if (any)
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [](const std::unique_ptr<GameObject>& o) { return o->world_ == nullptr; }),
-                   objects_.end());
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(),
+                       [](const std::unique_ptr<GameObject>& o) { return o->world_ == nullptr; }),
+        objects_.end());
 }
 
 void World::destroy_now(GameObject& root) {
@@ -846,7 +869,8 @@ void World::load_scene(std::string_view name) {
 void World::load_scene(int index) {
   std::string name = scene_name(index);
   if (name.empty()) {
-    log_.error("Scene index " + std::to_string(index) + " couldn't be loaded: it is not in the build");
+    log_.error("Scene index " + std::to_string(index) +
+               " couldn't be loaded: it is not in the build");
     return;
   }
   load_scene(name);
@@ -902,9 +926,10 @@ void World::switch_scene(const SceneInfo& scene, bool additive) {
       if (!o->transform().parent() && !o->persistent_) doomed.push_back(o.get());
     for (GameObject* g : doomed) g->destroy_pending_ = true;
     for (GameObject* g : doomed) destroy_now(*g);
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [](const std::unique_ptr<GameObject>& o) { return o->world_ == nullptr; }),
-                   objects_.end());
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(),
+                       [](const std::unique_ptr<GameObject>& o) { return o->world_ == nullptr; }),
+        objects_.end());
     compact_routines();
     for_each_service([&](Service& s) { s.scene_unloaded(*this); });
     active_scene_ = scene.name;

@@ -68,6 +68,20 @@ TEST_F(Bodies, SolidColliderEnabledWhileTouchingEntersNextStep) {
   EXPECT_EQ(fist_log->count("hit:Crate"), 1);
 }
 
+TEST_F(Bodies, SolidColliderEnabledAgainstARestingBodyStillEntersNextStep) {
+  // A body left alone long enough goes to sleep; a hit box opened against it must still land.
+  ground();
+  Rigidbody* rb = crate({0, 0.5f, 0});
+  auto* crate_log = rb->game_object().add<ContactRecorder>();
+  engine::GameObject* fist = box("HitBox", {0.9f, 0.5f, 0}, {1, 0.5f, 0.5f});
+  fist->get<engine::Collider>()->set_enabled(false);
+  seconds(4);
+  ASSERT_TRUE(rb->is_sleeping());
+  fist->get<engine::Collider>()->set_enabled(true);
+  steps(1);
+  EXPECT_EQ(crate_log->count("hit:HitBox"), 1);
+}
+
 TEST_F(Bodies, ContinuousBodyDoesNotPassThroughThinWall) {
   // 300 m/s is 6 m per step against a 10 cm wall: the discrete body tunnels,
   // which shows the fixture is a real test of the swept one.

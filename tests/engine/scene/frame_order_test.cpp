@@ -88,7 +88,8 @@ TEST_F(FrameOrderTest, DisabledComponentGetsAwakeButNoEnableOrStartUntilEnabled)
   EXPECT_TRUE(take().empty());
   copy->get<Recorder>()->set_enabled(true);
   frames(1);
-  EXPECT_EQ(take(), (V{"enable", "start", "fixed", "update", "late"}));  // start precedes the first fixed update
+  EXPECT_EQ(take(), (V{"enable", "start", "fixed", "update",
+                       "late"}));  // start precedes the first fixed update
 }
 
 struct WaitCase {

@@ -56,7 +56,8 @@ TEST_F(ObjectsTest, ATemplateCopiesItsTreeAndPointsInnerHandlesAtTheCopy) {
   EXPECT_EQ(ha->hp, 40);
   EXPECT_EQ(ha->awakes, 1);
   ASSERT_TRUE(ha->eye);
-  EXPECT_EQ(ha->eye.get(), a->transform().find("Eye") ? &a->transform().find("Eye")->game_object() : nullptr);
+  EXPECT_EQ(ha->eye.get(),
+            a->transform().find("Eye") ? &a->transform().find("Eye")->game_object() : nullptr);
   EXPECT_NE(ha->eye.get(), b->get<Health>()->eye.get());
   EXPECT_EQ(ha->home.get(), home);  // outside references stay as they were
   EXPECT_FLOAT_EQ(ha->eye->transform().position().x, 5);
@@ -223,8 +224,8 @@ TEST(Transforms, EulerAnglesApplyZThenXThenYAndReadBackInRange) {
   EXPECT_NEAR(e.x, 30, 1e-3);
   EXPECT_NEAR(e.y, 45, 1e-3);
   EXPECT_NEAR(e.z, 60, 1e-3);
-  engine::Quat q = engine::Quat::euler(0, 45, 0) * engine::Quat::euler(30, 0, 0) *
-                   engine::Quat::euler(0, 0, 60);
+  engine::Quat q =
+      engine::Quat::euler(0, 45, 0) * engine::Quat::euler(30, 0, 0) * engine::Quat::euler(0, 0, 60);
   EXPECT_NEAR(engine::angle_between(q, g->transform().rotation()), 0, 1e-2);
   GameObject* child = w.create("c", &g->transform());
   child->transform().set_local_position({0, 0, 2});
