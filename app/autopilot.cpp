@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "combat/health_controller.h"
@@ -29,6 +28,7 @@ using engine::Vec3;
 // long, and the same button not again before the screen had time to answer.
 constexpr double kReaction = 0.6;
 constexpr double kRetap = 2.0;
+constexpr double kMenuRetry = 6.0;
 
 constexpr float kRun = 1.0f;
 constexpr float kWalk = 0.65f;     // under the hero's run threshold, above the blend dead zone
@@ -39,8 +39,10 @@ constexpr float kFightReach = 2.6f;  // an alert guard this close is fought
 constexpr float kSneakFar = 10.0f;   // stand up again beyond this
 constexpr double kPunchEvery = 0.5;
 constexpr double kStuckAfter = 3.0;
+constexpr double kStuckPressed = 0.8;  // with a guard on his heels the hero cannot wait long
 constexpr double kSidestep = 0.8;
 constexpr float kProgress = 0.25f;
+constexpr float kHeatReach = 5.0f;  // the heat meter counts alert guards this close
 
 // The buttons that lead from the start-up screens and menus toward a level,
 // in the order a player would look for them.
@@ -64,21 +66,6 @@ std::string where(Vec3 p) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
   return buf;
-}
-
-// Where a guard notices the hero, as his cone and stance show it: close by
-// all round, or in the box his sight cone covers ahead of him (with a margin,
-// since he keeps walking).
-constexpr float kNoticeAround = 4.8f;
-constexpr float kConeHalfWidth = 2.2f;
-constexpr float kConeDepth = 7.5f;
-constexpr double kWaitAtMost = 12.0;
-
-bool in_view(const GameObject& guard, Vec3 p) {
-  const engine::Transform& t = guard.transform();
-  if (flat_distance(t.position(), p) < kNoticeAround) return true;
-  Vec3 local = t.inverse_transform_direction(p - t.position());
-  return std::fabs(local.x) < kConeHalfWidth && local.z > 0 && local.z < kConeDepth;
 }
 
 bool alive(GameObject& g) {
@@ -135,6 +122,7 @@ bool Autopilot::can_tap(const std::string& button) const {
 }
 
 bool Autopilot::tap(const std::string& button) {
+  tapped_now_ = false;
   if (!can_tap(button)) return false;
   if (seen_button_ != button) {
     seen_button_ = button;
@@ -145,6 +133,7 @@ bool Autopilot::tap(const std::string& button) {
   input_.press_ui_button(button);
   last_tap_ = button;
   last_tap_at_ = now();
+  tapped_now_ = true;
   return true;
 }
 
@@ -166,8 +155,13 @@ void Autopilot::begin_screen() {
 }
 
 void Autopilot::menus() {
+  // A button that led nowhere (a pop-up's, on a panel slid off screen) is
+  // passed over for a while, as a player tries the next thing in sight.
   for (const char* name : kMenuButtons) {
+    auto tried = menu_tried_.find(name);
+    if (tried != menu_tried_.end() && now() - tried->second < kMenuRetry) continue;
     if (tap(name)) {
+      if (tapped_now_) menu_tried_[name] = now();
       doing_ = std::string("on the menus: ") + name;
       return;
     }
@@ -275,33 +269,23 @@ void Autopilot::play() {
   float guard_d = 1e9f;
   bool alerted = false;
   GameObject* guard = nearest_guard(at, &guard_d, &alerted);
-  unseen_guards_.clear();
-  for (GameObject* g : world_.find_all_with_tag(Constants::MORLUN_TAG_ENEMY)) {
-    auto* brain = g->get<AIController>();
-    if (alive(*g) && !(brain && (brain->isAlert || brain->enemyAlert)))
-      unseen_guards_.push_back(g);
-  }
-  if (std::getenv("AP_TRACE") && world_.time().frame_count() % 15 == 0) {
-    auto* hc = hero->get<HealthController>();
-    auto* ghc = guard ? guard->get<HealthController>() : nullptr;
-    std::fprintf(stderr, "%.2f pos %s hp %.0f guard %s %.1f ghp %.0f alert %d punch %d heat %d | %s\n", world_.time().time(),
-                 where(at).c_str(), hc ? hc->health : -1, guard ? guard->name().c_str() : "-",
-                 guard_d, ghc ? ghc->health : -1, alerted, can_tap("PunchButton"), Constants::EnemiesInRadius, doing_.c_str());
-  }
-
   // Sneak where the HUD offers it, while guards are about.
-  if (!sneaking_ && guard && guard_d < kGuardNear && !alerted && tap("SneakButton"))
-    sneaking_ = true;
-  else if (sneaking_ && (!guard || guard_d > kSneakFar) && tap("SneakButton"))
-    sneaking_ = false;
+  const bool want_sneak =
+      sneaking_ ? guard && guard_d <= kSneakFar : guard && guard_d < kGuardNear && !alerted;
+  if (want_sneak != sneaking_ && tap("SneakButton") && tapped_now_) sneaking_ = want_sneak;
 
-  if (guard && alerted && guard_d < kFightReach && std::getenv("AP_FIGHT")) {
-    fight(*hero, *guard);
-    return;
-  }
+  // Caught: run on rather than stand and trade punches. The heat meter fills
+  // in five seconds with an alert guard close by, and a punch lands too
+  // rarely to fell him sooner; outrunning him ends the heat.
+  pressed_ = guard && alerted && guard_d < kFightReach;
+  // The guards stand down the moment the hero falls, so what brought him down
+  // is what the screen showed the frame before.
+  if (auto* health = hero->get<HealthController>(); health && health->health > 0)
+    last_alive_ = situation();
 
   if (GameObject* target = arrow_target(*hero)) {
-    walk_to(*hero, target->transform().position(), target->name(), true);
+    walk_to(*hero, target->transform().position(), target->name(),
+            guard && guard_d < kGuardNear && !alerted);
     return;
   }
   // Nothing to walk to: a hint waits for kills, or the exit for every guard.
@@ -357,7 +341,8 @@ void Autopilot::walk_to(GameObject& hero, Vec3 goal, const std::string& name, bo
   } else if (remaining < best_remaining_ - kProgress) {
     best_remaining_ = remaining;
     best_at_ = now();
-  } else if (now() - best_at_ > kStuckAfter && now() >= sidestep_until_) {
+  } else if (now() - best_at_ > (pressed_ ? kStuckPressed : kStuckAfter) &&
+             now() >= sidestep_until_) {
     // Held up (a body, a prop, a door): a short step aside, alternating sides.
     note_trouble("no way on toward " + name + " at " + where(at) + ", " + metres(remaining) +
                  " to go");
@@ -367,43 +352,43 @@ void Autopilot::walk_to(GameObject& hero, Vec3 goal, const std::string& name, bo
   }
 
   Vec3 dir = next - at;
-  // Stay out of sight: hold back while the way ahead lies in a guard's view,
-  // step away when he comes too near, go on once he has passed.
-  if (careful && !unseen_guards_.empty()) {
-    Vec3 ahead = at + flat(dir).normalized() * 1.2f;
-    GameObject* watcher = nullptr;
-    bool here_seen = false;
-    for (GameObject* g : unseen_guards_) {
-      if (in_view(*g, at)) {
-        here_seen = true;
-        watcher = g;
-        break;
-      }
-      if (in_view(*g, ahead)) watcher = g;
-    }
-    if (watcher && (waiting_since_ < 0 || now() - waiting_since_ < kWaitAtMost)) {
-      if (waiting_since_ < 0) waiting_since_ = now();
-      if (here_seen) {
-        steer(at - watcher->transform().position(), kRun);
-        doing_ = "backing away from " + watcher->name();
-      } else {
-        let_go();
-        doing_ = "waiting for " + watcher->name() + " to pass";
-      }
-      best_at_ = now();
-      return;
-    }
-    if (watcher && now() - waiting_since_ >= kWaitAtMost)
-      note_trouble("waited " + metres(static_cast<float>(kWaitAtMost)).substr(0, 4) +
-                   " s for " + watcher->name() + " to pass");
-    if (!watcher) waiting_since_ = -1;
-  }
   if (now() < sidestep_until_) {
     Vec3 side = engine::cross(Vec3::up(), flat(dir));
     dir = (sidesteps_ % 2 ? side : side * -1.0f) + flat(dir) * -0.3f;
   }
   steer(dir, careful ? kWalk : kRun);
   doing_ = "walking to " + name + ", " + metres(remaining) + " to go";
+}
+
+std::string Autopilot::loss_note() const {
+  GameObject* hero = world_.find_with_tag(Constants::MORLUN_TAG_PLAYER);
+  auto* health = hero ? hero->get<HealthController>() : nullptr;
+  if (health && health->health <= 0 && !last_alive_.empty())
+    return "the hero fell; just before, " + last_alive_;
+  return situation();
+}
+
+std::string Autopilot::situation() const {
+  std::string s = doing_.empty() ? "idle" : doing_;
+  GameObject* hero = world_.find_with_tag(Constants::MORLUN_TAG_PLAYER);
+  if (!hero) return s;
+  const Vec3 at = hero->transform().position();
+  int alert_near = 0;
+  for (GameObject* g : world_.find_all_with_tag(Constants::MORLUN_TAG_ENEMY)) {
+    auto* brain = g->get<AIController>();
+    if (alive(*g) && brain && brain->isAlert &&
+        flat_distance(g->transform().position(), at) < kHeatReach)
+      ++alert_near;
+  }
+  s += " at " + where(at) + ", " + std::to_string(alert_near) + " alert guard" +
+       (alert_near == 1 ? "" : "s") + " within " + metres(kHeatReach);
+  if (auto* health = hero->get<HealthController>()) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, ", health %.0f of %.0f", health->health, health->totalHealth);
+    s += buf;
+  }
+  if (!trouble_.empty()) s += "; last held up " + trouble_;
+  return s;
 }
 
 void Autopilot::note_trouble(const std::string& what) {

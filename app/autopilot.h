@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ class Autopilot {
   const std::string& doing() const { return doing_; }
   // The last thing that held it up, with the game time; empty when nothing did.
   const std::string& trouble() const { return trouble_; }
+  // What the screen shows around the hero now, for a loss report: what it
+  // was doing, the alert guards close by and the health bar.
+  std::string situation() const;
+  // After a loss: the situation that led to it.
+  std::string loss_note() const;
 
  private:
   enum class Screen { Menu, Begin, Play, Result };
@@ -52,6 +58,8 @@ class Autopilot {
   // reads it (relative to the main camera); `strength` is the stick's length.
   void steer(engine::Vec3 world_direction, float strength);
   void let_go();
+  // True while the button is on screen (it is pressed once the reaction time
+  // has passed; tapped_now_ tells that frame).
   bool tap(const std::string& button);
   bool can_tap(const std::string& button) const;
 
@@ -71,12 +79,14 @@ class Autopilot {
   bool stick_held_ = false;
   engine::Vec2 stick_{0, 0};
 
+  bool tapped_now_ = false;  // the last tap() call pressed its button this frame
   // Button taps: a player's reaction time after a button shows, and no
   // second tap of the same button before the screen has had time to answer.
   std::string seen_button_;
   double seen_since_ = -1;
   std::string last_tap_;
   double last_tap_at_ = -100;
+  std::map<std::string, double> menu_tried_;  // menu buttons and when they were last tapped
 
   // Progress toward the current goal, to notice being stuck.
   std::string goal_name_;
@@ -86,8 +96,9 @@ class Autopilot {
   int sidesteps_ = 0;
   double last_punch_at_ = -100;
   bool sneaking_ = false;
-  double waiting_since_ = -1;
-  std::vector<engine::GameObject*> unseen_guards_;  // this frame only
+  bool pressed_ = false;
+  std::string last_alive_;  // the situation in the last frame the hero stood  // an alert guard is
+                            // at the hero's heels
 };
 
 }  // namespace app

@@ -185,12 +185,15 @@ bool PlayRun::start() {
     return false;
   };
 
-  std::optional<RunRecord> recording;
-  if (!o_.replay_path.empty()) {
-    if (o_.autopilot) return refuse("--replay plays the recorded inputs; it takes no --autopilot");
+  std::optional<RunRecord> recording = o_.replay;
+  const std::string replay_name = o_.replay ? "the recording" : o_.replay_path;
+  if (!recording && !o_.replay_path.empty()) {
     std::string why;
     recording = RunRecord::load(o_.replay_path, &why);
     if (!recording) return refuse("cannot replay " + o_.replay_path + ": " + why);
+  }
+  if (recording) {
+    if (o_.autopilot) return refuse("a replay plays the recorded inputs; it takes no --autopilot");
     replaying_ = true;
   }
 
@@ -219,6 +222,7 @@ bool PlayRun::start() {
     LevelResult r;
     if (parse_result(e.text, r.level, r.won)) {
       r.seconds = world_->time().time();
+      if (!r.won && pilot_) r.note = pilot_->loss_note();
       report_.results.push_back(r);
     }
   };
@@ -244,7 +248,7 @@ bool PlayRun::start() {
     RunHeader now{o_.seed,    settings_line(),   clock_start_,
                   save_hash_, program_version(), describe_start()};
     std::string differs = header_mismatch(recording->header, now);
-    if (!differs.empty()) return refuse("cannot replay " + o_.replay_path + ": " + differs);
+    if (!differs.empty()) return refuse("cannot replay " + replay_name + ": " + differs);
     replay_frames_ = recording->frames;
     world.service<engine::InputDriver>().play(std::move(recording->inputs));
   }
@@ -299,9 +303,9 @@ bool PlayRun::over() {
   if (pilot_) {
     const bool asked_more = o_.levels > 0 && static_cast<int>(report_.results.size()) < o_.levels;
     if (asked_more || report_.results.empty()) {
-      report_.ending += " in level " + std::to_string(Constants::Selected_Level) +
-                        " before it ended, " + pilot_->doing();
-      if (!pilot_->trouble().empty()) report_.ending += "; last held up " + pilot_->trouble();
+      report_.ending +=
+          " in level " + std::to_string(Constants::Selected_Level) + " before it ended";
+      report_.ending = report_.ending + ": " + pilot_->situation();
     }
   }
   return true;
@@ -319,7 +323,10 @@ PlayReport PlayRun::finish() {
   engine::World& world = *world_;
   world.application_quit();
   report_.frames = world.time().frame_count();
-  report_.inputs = world.service<engine::InputDriver>().recorded();
+  report_.recording.header = {o_.seed,    settings_line(),   clock_start_,
+                              save_hash_, program_version(), describe_start()};
+  report_.recording.frames = report_.frames;
+  report_.recording.inputs = world.service<engine::InputDriver>().recorded();
 
   out_ << "[" << fixed2(world.time().unscaled_time()) << "] stopped after " << report_.frames
        << " frames (" << fixed2(world.time().time()) << " s of game time) in scene "
@@ -330,7 +337,7 @@ PlayReport PlayRun::finish() {
     if (report_.results.empty()) out_ << "  none\n";
     for (const LevelResult& r : report_.results)
       out_ << "  level " << r.level << ": " << (r.won ? "won" : "lost") << " at "
-           << fixed2(r.seconds) << " s\n";
+           << fixed2(r.seconds) << " s" << (r.note.empty() ? "" : ": " + r.note) << "\n";
   }
 
   std::map<std::string, std::string> before(prefs_before_.begin(), prefs_before_.end());
@@ -356,11 +363,7 @@ PlayReport PlayRun::finish() {
   }
 
   if (!o_.record_path.empty()) {
-    RunRecord r;
-    r.header = {o_.seed,    settings_line(),   clock_start_,
-                save_hash_, program_version(), describe_start()};
-    r.frames = report_.frames;
-    r.inputs = report_.inputs;
+    const RunRecord& r = report_.recording;
     std::string why;
     if (!r.save(o_.record_path, &why)) {
       err_ << "vostrand: " << why << "\n";

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/run_record.h"
 #include "engine/input/input_event.h"
 
 namespace engine {
@@ -32,9 +34,10 @@ struct PlayOptions {
   bool events = false;  // print analytics texts
   bool quiet_log = false;
   bool autopilot = false;
-  int levels = 0;           // above 0: stop after this many level results
-  std::string record_path;  // write the run's header and inputs here
-  std::string replay_path;  // play the inputs of this recording instead of a player
+  int levels = 0;                   // above 0: stop after this many level results
+  std::string record_path;          // write the run's header and inputs here
+  std::string replay_path;          // play the inputs of this recording instead of a player
+  std::optional<RunRecord> replay;  // the same, from memory (tests); wins over replay_path
 };
 
 inline constexpr double kAutopilotSecondsPerLevel = 420;
@@ -43,6 +46,7 @@ struct LevelResult {
   int level = 0;
   bool won = false;
   double seconds = 0;  // game time of the result
+  std::string note;    // after a loss under the autopilot: what it was up against
   bool operator==(const LevelResult&) const = default;
 };
 
@@ -53,8 +57,8 @@ struct PlayReport {
   std::vector<std::string> events;   // every analytics text, in order
   std::vector<std::string> changed;  // saved values that changed: "key: before -> after"
   std::uint64_t frames = 0;
-  std::string ending;  // why the run stopped, as a sentence
-  engine::InputScript inputs;
+  std::string ending;   // why the run stopped, as a sentence
+  RunRecord recording;  // the header and every input event, as --record writes them
 };
 
 // One run of the command, stepped by the caller: set up, then step until it

@@ -8,8 +8,8 @@ namespace {
 
 app::RunRecord sample() {
   app::RunRecord r;
-  r.header = {42, R"({"devMode":"false"})", "2026-12-26T04:00:00Z", "00ff", "vostrand 0.1",
-              "level 3 escape"};
+  r.header = {42,     R"({"devMode":"false"})", "2026-12-26T04:00:00Z",
+              "00ff", "vostrand 0.1",           "level 3 escape"};
   engine::InputEvent e;
   e.frame = 12;
   e.kind = engine::InputKind::Stick;
@@ -17,6 +17,7 @@ app::RunRecord sample() {
   e.x = 0.123456789f;
   e.y = -1;
   r.inputs.events.push_back(e);
+  r.frames = 1234;
   return r;
 }
 
@@ -26,6 +27,7 @@ TEST(RunRecord, RoundTripsThroughItsText) {
   auto back = app::RunRecord::parse(r.to_text(), &error);
   ASSERT_TRUE(back) << error;
   EXPECT_EQ(back->header, r.header);
+  EXPECT_EQ(back->frames, 1234u);
   EXPECT_EQ(back->inputs.events, r.inputs.events);
 }
 
@@ -37,6 +39,10 @@ TEST(RunRecord, RefusesBrokenFilesWithAReason) {
   text.replace(text.find("seed 42"), 7, "seed x");
   EXPECT_FALSE(app::RunRecord::parse(text, &error));
   EXPECT_NE(error.find("seed"), std::string::npos);
+  text = sample().to_text();
+  text.replace(text.find("frames 1234"), 11, "frames many");
+  EXPECT_FALSE(app::RunRecord::parse(text, &error));
+  EXPECT_NE(error.find("frame count"), std::string::npos);
 }
 
 TEST(RunRecord, ReplayRefusesAnotherSeedSaveOrStart) {

@@ -1,0 +1,168 @@
+// The autopilot plays the game as a player would, through the input driver
+// only: it must win every escape level on a fresh save, go on with Next
+// through the tutorial run, end a run that cannot finish with a loss report
+// inside its time limit, and its recorded runs must replay frame for frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "app/play.h"
+#include "app/run_record.h"
+
+namespace {
+
+app::PlayOptions autopilot_in_level(int level, int results = 1) {
+  app::PlayOptions o;
+  o.save_path = ":memory:";  // a fresh save that never touches the disk
+  o.level = level;
+  o.autopilot = true;
+  o.levels = results;
+  o.quiet_log = true;
+  return o;
+}
+
+std::string results_text(const app::PlayReport& r) {
+  std::ostringstream s;
+  for (const app::LevelResult& x : r.results)
+    s << "level " << x.level << (x.won ? " won" : " lost") << " at " << x.seconds << " s"
+      << (x.note.empty() ? "" : ": " + x.note) << "; ";
+  return s.str();
+}
+
+// --- every level ----------------------------------------------------------------
+
+class EveryEscapeLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryEscapeLevel, IsWonByTheAutopilotOnAFreshSave) {
+  const int level = GetParam();
+  std::ostringstream out, err;
+  app::PlayReport r = app::run_play(autopilot_in_level(level), out, err);
+
+  ASSERT_EQ(r.results.size(), 1u) << "level " << level << " did not end: " << r.ending;
+  const app::LevelResult& result = r.results.front();
+  EXPECT_EQ(result.level, level);
+  EXPECT_TRUE(result.won) << "level " << level << " was lost at " << result.seconds
+                          << " s: " << result.note;
+  EXPECT_EQ(r.exit_code, 0) << err.str();
+  // The result screen saved what a player's win saves.
+  auto saved = [&r](const std::string& prefix) {
+    return std::any_of(r.changed.begin(), r.changed.end(),
+                       [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+  };
+  EXPECT_TRUE(saved("Latest_Level: (none) -> " + std::to_string(level)))
+      << ::testing::PrintToString(r.changed);
+  EXPECT_TRUE(!result.won || saved("PlayerCoins: (none) -> "))
+      << ::testing::PrintToString(r.changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryEscapeLevel, ::testing::Range(1, 22),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                           return "Level" + std::to_string(p.param);
+                         });
+
+// --- the run around the levels ------------------------------------------------------
+
+TEST(Autopilot, GoesOnWithNextThroughTheTutorialRun) {
+  // During the first run the result screen hides its Menu button; Next takes
+  // the autopilot from level 1 into level 2 through the loading scene.
+  std::ostringstream out, err;
+  app::PlayReport r = app::run_play(autopilot_in_level(1, 2), out, err);
+  ASSERT_EQ(r.results.size(), 2u) << r.ending << "\n" << out.str();
+  EXPECT_EQ(r.results[0], (app::LevelResult{1, true, r.results[0].seconds, ""}));
+  EXPECT_EQ(r.results[1], (app::LevelResult{2, true, r.results[1].seconds, ""}));
+  EXPECT_NE(out.str().find("scene: LoadingScene"), std::string::npos);
+  EXPECT_NE(std::find(r.changed.begin(), r.changed.end(), "EscapeLevel: (none) -> 3"),
+            r.changed.end());
+}
+
+TEST(Autopilot, PlaysFromTheStartUpScreensThroughTheMenu) {
+  // Without a level it accepts the consent panel and presses Play, which on
+  // a fresh save starts the tutorial run's first level.
+  app::PlayOptions o = autopilot_in_level(0);
+  std::ostringstream out, err;
+  app::PlayReport r = app::run_play(o, out, err);
+  ASSERT_EQ(r.results.size(), 1u) << r.ending;
+  EXPECT_EQ(r.results[0].level, 1);
+  EXPECT_TRUE(r.results[0].won) << r.results[0].note;
+  EXPECT_NE(std::find(r.changed.begin(), r.changed.end(), "first: (none) -> 1"), r.changed.end());
+  EXPECT_NE(out.str().find("scene: Menu"), std::string::npos);
+}
+
+TEST(Autopilot, EndsARunThatCannotFinishWithALossReportInItsTimeLimit) {
+  // Three seconds are too few for any level: the run stops on time and says
+  // where the autopilot was, and the command answers failure.
+  app::PlayOptions o = autopilot_in_level(8);
+  o.seconds = 3;
+  std::ostringstream out, err;
+  app::PlayReport r = app::run_play(o, out, err);
+  EXPECT_EQ(r.frames, 180u);
+  EXPECT_TRUE(r.results.empty());
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.ending.find("time limit of 3.00 s reached in level 8"), std::string::npos)
+      << r.ending;
+  EXPECT_NE(r.ending.find("health 100 of 100"), std::string::npos) << r.ending;
+  EXPECT_NE(out.str().find("results:\n  none"), std::string::npos) << out.str();
+}
+
+// --- recorded runs ----------------------------------------------------------------------
+
+TEST(RecordedRun, ReplaysAnAutopilotRunToTheSameEventsSavedValuesAndResult) {
+  std::ostringstream out, err;
+  app::PlayReport played = app::run_play(autopilot_in_level(3), out, err);
+  ASSERT_EQ(played.results.size(), 1u) << played.ending;
+  ASSERT_FALSE(played.recording.inputs.events.empty());
+
+  // Through the text a file holds, so what --record writes is what replays.
+  std::string why;
+  auto back = app::RunRecord::parse(played.recording.to_text(), &why);
+  ASSERT_TRUE(back) << why;
+
+  app::PlayOptions o;
+  o.save_path = ":memory:";
+  o.level = 3;
+  o.quiet_log = true;
+  o.replay = *back;
+  std::ostringstream out2, err2;
+  app::PlayReport replayed = app::run_play(o, out2, err2);
+
+  EXPECT_EQ(replayed.exit_code, 0) << err2.str();
+  EXPECT_EQ(replayed.frames, played.frames);
+  EXPECT_EQ(replayed.events, played.events);
+  EXPECT_EQ(replayed.changed, played.changed);
+  EXPECT_EQ(results_text(replayed), results_text(played));
+  EXPECT_EQ(replayed.recording.inputs.events, played.recording.inputs.events);
+}
+
+TEST(RecordedRun, IsRefusedUnderAnotherSeedOrStart) {
+  std::ostringstream out, err;
+  app::PlayOptions rec = autopilot_in_level(3);
+  rec.seconds = 2;
+  rec.levels = 0;
+  app::PlayReport played = app::run_play(rec, out, err);
+  ASSERT_GT(played.recording.frames, 0u);
+
+  struct Case {
+    const char* what;
+    std::uint64_t seed;
+    int level;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"another seed", 2, 3, "the seed differs (recorded 1, now 2)"},
+                        Case{"another level", 1, 4, "the start differs"}}) {
+    app::PlayOptions o;
+    o.save_path = ":memory:";
+    o.seed = c.seed;
+    o.level = c.level;
+    o.quiet_log = true;
+    o.replay = played.recording;
+    std::ostringstream out2, err2;
+    app::PlayReport r = app::run_play(o, out2, err2);
+    EXPECT_EQ(r.exit_code, 2) << c.what;
+    EXPECT_EQ(r.frames, 0u) << c.what << ": a refused replay runs no frame";
+    EXPECT_NE(err2.str().find(c.reason), std::string::npos) << c.what << ": " << err2.str();
+  }
+}
+
+}  // namespace
