@@ -139,8 +139,13 @@ bool Autopilot::tap(const std::string& button) {
 
 void Autopilot::result_screen() {
   // Next after a win, Retry after a loss; during the tutorial run the Menu
-  // button is hidden anyway, and a player goes on with Next.
-  if (tap("NextButton")) {
+  // button is hidden, and a player goes on with Next. The first win after the
+  // tutorial run goes back to the menu once, as a player would, to choose the
+  // next level on the episode screen.
+  if (!menu_visited_ && can_tap("NextButton") && can_tap("MenuButton")) {
+    if (tap("MenuButton") && tapped_now_) menu_visited_ = true;
+    doing_ = "on the result screen: Menu";
+  } else if (tap("NextButton")) {
     doing_ = "on the result screen: Next";
   } else if (tap("RetryButton")) {
     doing_ = "on the result screen: Retry";
@@ -155,6 +160,16 @@ void Autopilot::begin_screen() {
 }
 
 void Autopilot::menus() {
+  // On the episode screen the highest level that can be played is the one to play.
+  for (int level = 40; level >= 1; --level) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Level%02d", level);
+    if (can_tap(name)) {
+      tap(name);
+      doing_ = std::string("on the episode screen: ") + name;
+      return;
+    }
+  }
   // A button that led nowhere (a pop-up's, on a panel slid off screen) is
   // passed over for a while, as a player tries the next thing in sight.
   for (const char* name : kMenuButtons) {

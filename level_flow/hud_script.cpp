@@ -1,6 +1,5 @@
 #include "level_flow/hud_script.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "combat/health_controller.h"
@@ -8,11 +7,9 @@
 #include "core/constants.h"
 #include "core/methods.h"
 #include "core/preference_manager.h"
-#include "enemies/ai_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
-#include "engine/services/adverts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_mesh.h"
@@ -21,18 +18,15 @@
 #include "level_content/tutorial_scripts.h"
 #include "level_flow/animate_tween_using_position_array.h"
 #include "level_flow/begin_screen.h"
+#include "level_flow/hud_rules.h"
 #include "level_flow/level_end_latch.h"
 #include "level_flow/level_win_fail.h"
-#include "level_flow/switch_screen_script.h"
 #include "menus/level_up_script.h"
 #include "menus/main_menu_manager.h"
-#include "menus/services/ga_manager.h"
 #include "menus/services/leader_board_manager.h"
 #include "player/controller_3d_example.h"
 
 namespace {
-
-constexpr float kMusicVolume = 0.69f;
 
 void show(const engine::Ref<engine::GameObject>& object, bool on) {
   if (engine::GameObject* o = object.get()) o->set_active(on);
@@ -42,25 +36,12 @@ void set_text(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (engine::Text* t = label.get()) t->text = text;
 }
 
-HealthController* hero_health(engine::World& world) {
-  engine::GameObject* hero = world.find_with_tag(Constants::MORLUN_TAG_PLAYER);
-  return hero ? hero->get<HealthController>() : nullptr;
-}
-
 void play_click() {
   if (MainMenuManager* menu = MainMenuManager::existing()) menu->playClickSound();
 }
 
 void load_menu_items() {
   if (MainMenuManager* menu = MainMenuManager::existing()) menu->LoadMenuItems();
-}
-
-std::string level_text() {
-  return std::to_string(Constants::Selected_Level);
-}
-
-void log_design(const std::string& text) {
-  GAManager::Instance()->LogDesignEvent(text);
 }
 
 // The leading integer of a text, 0 when there is none (the count-up reads back
@@ -206,10 +187,7 @@ engine::Routine HudScript::startTimer() {
       if (Constants::isGameOver) gameOver();
       co_return;
     }
-    char shown[16];
-    std::snprintf(shown, sizeof shown, "%02d:%02d", TimeToComplete_Timer / 60,
-                  TimeToComplete_Timer % 60);
-    set_text(timerText, shown);
+    set_text(timerText, hud_rules::countdown_text(TimeToComplete_Timer));
     TimeToComplete_Timer -= 1;
     co_await engine::wait_seconds(1);
   }
@@ -219,24 +197,20 @@ engine::Routine HudScript::startTimer() {
 
 void HudScript::onHealthPicked(int amount) {
   healthPicked += amount;
-  HealthController* hc = hero_health(world());
-  if (!hc) return;
-  if (hc->health != 0 && hc->health < hc->totalHealth) hc->health += static_cast<float>(amount);
-  if (hc->totalHealth > 0) updateHealthBar(hc->health / hc->totalHealth);
+  HealthController* hc = hud_rules::heal_hero(world(), amount);
+  if (hc && hc->totalHealth > 0) updateHealthBar(hc->health / hc->totalHealth);
 }
 
 void HudScript::onTimePicked(int seconds) {
   timePicked += seconds;
   TimeToComplete_Timer += seconds;
-  rate = TimeToComplete_Timer != 0 ? 1.0f / static_cast<float>(TimeToComplete_Timer) : 0.0f;
+  rate = hud_rules::countdown_rate(TimeToComplete_Timer);
 }
 
 void HudScript::onCashPicked(int amount) {
   cashPicked += amount;
   collectedCash += amount;
-  Constants::cashcollected += amount;
-  if (Constants::cashcollected % 10 == 0 && Constants::gunFireRate > 0.2f)
-    Constants::gunFireRate -= 0.1f;
+  hud_rules::credit_run_cash(amount);
   start_routine(ShowScoreCounter(Constants::cashcollected, amount));
 }
 
@@ -265,14 +239,7 @@ void HudScript::lvlComplete() {
   Constants::isGameOver = false;
 
   // Stars follow the health the hero walks out with; a won level takes no more damage.
-  float fraction = 0;
-  if (HealthController* hc = hero_health(world())) {
-    if (hc->totalHealth > 0) fraction = hc->health / hc->totalHealth;
-    hc->freezeMe = true;
-  }
-  const int stars = starsForHealth(fraction);
-  for (int k = 1; k <= stars; ++k) PreferenceManager::setLevelStars(Constants::Selected_Level, k);
-  Constants::StarsEarned = stars;
+  hud_rules::award_stars(world());
 
   invoke("DisableAllEnemies", 2);
   if (engine::AudioSource* win = playerWin.get()) win->play();
@@ -289,17 +256,8 @@ void HudScript::lvlComplete() {
   }
   PreferenceManager::setPlayerCash(cash_before + collectedCash);
 
-  log_design("SplashStart:MainMenuScreen:PlayButtonMainMenu:LevelScreen:Mission" + level_text() +
-             ":Success");
-  log_design("Mission" + level_text() + ":Success");
-
-  if (Constants::SelectedGameMode == Constants::GAME_MODE::ESCAPE) {
-    if (PreferenceManager::getEscapeLevel() == Constants::Selected_Level)
-      PreferenceManager::setEscapeLevel(Constants::Selected_Level + 1);
-  } else if (Constants::SelectedGameMode == Constants::GAME_MODE::RIOT) {
-    if (PreferenceManager::getRiotLevel() == Constants::Selected_Level)
-      PreferenceManager::setRiotLevel(Constants::Selected_Level + 1);
-  }
+  hud_rules::log_mission(true);
+  hud_rules::unlock_next_level();
 
   Is_Escapelevel = true;
   invoke("lvlCompleteFunctionality", 2);
@@ -339,8 +297,7 @@ void HudScript::lvlCompleteFunctionality() {
 
   if (SoundManager* sounds_player = SoundManager::GetInstance())
     sounds_player->StopSound(SoundManager::Sound::PANIC);
-  for (engine::GameObject* guard : world().find_all_with_tag(Constants::MORLUN_TAG_ENEMY))
-    guard->set_active(false);
+  hud_rules::disable_guards(world());
 }
 
 void HudScript::showResultScreen() {
@@ -352,20 +309,15 @@ void HudScript::DelayRateUs() {
 }
 
 void HudScript::DisableAllEnemies() {
-  for (engine::GameObject* guard : world().find_all_with_tag(Constants::MORLUN_TAG_ENEMY))
-    guard->set_active(false);
+  hud_rules::disable_guards(world());
 }
 
 void HudScript::playermovementdisabled() {
-  engine::GameObject* hero = world().find_with_tag(Constants::MORLUN_TAG_PLAYER);
-  if (!hero) return;
-  if (auto* controller = hero->get<Controller3DExample>()) controller->set_enabled(false);
-  if (auto* animator = hero->get<engine::Animator>()) animator->set_float("Translate", 0);
+  hud_rules::stop_hero(world().find_with_tag(Constants::MORLUN_TAG_PLAYER));
 }
 
 void HudScript::ResumeBgMusic() {
-  if (engine::GameObject* music = world().find_with_tag("BackGroundMusic"))
-    if (auto* source = music->get<engine::AudioSource>()) source->volume = kMusicVolume;
+  hud_rules::set_music_volume(world(), hud_rules::kMusicVolume);
 }
 
 // --- loss ------------------------------------------------------------------------------
@@ -375,33 +327,21 @@ void HudScript::onPlayerHit(float health, float maximum) {
   if (health > 0) return;
   if (LevelEndLatch::of(world()).taken()) return;
   gameOver();
-  if (Constants::SelectedGameMode == Constants::GAME_MODE::SURVIVAL) {
-    PreferenceManager::setSurvLast(Constants::lastSurvKilled);
-    if (PreferenceManager::getSurvivalMax() < PreferenceManager::getSurvLast())
-      PreferenceManager::setSurvivalMax(PreferenceManager::getSurvLast());
-  }
+  hud_rules::record_survival_best();
 }
 
 void HudScript::gameOver() {
   if (!LevelEndLatch::of(world()).take(LevelEndLatch::Outcome::Lost)) return;
   if (engine::AudioSource* lose = playerLoose.get()) lose->play();
   invoke("ResumeBgMusic", 5);
-  for (engine::GameObject* guard : world().find_all_with_tag(Constants::MORLUN_TAG_ENEMY)) {
-    if (auto* brain = guard->get<AIController>()) {
-      brain->hudOverride = true;
-      brain->isAlert = false;
-      brain->OnAttackEnd();
-    }
-  }
+  hud_rules::calm_guards(world());
   invoke("onGameOver", 3);
   invoke("playermovementdisabled", 0.5f);
 }
 
 void HudScript::onGameOver() {
   levelOver = true;
-  log_design("SplashStart:MainMenuScreen:PlayButtonMainMenu:LevelScreen:Mission" + level_text() +
-             ":Fail");
-  log_design("Mission" + level_text() + ":Fail");
+  hud_rules::log_mission(false);
   Constants::isGameOver = true;
   Constants::LevelFail = true;
   show(hudItems, false);
@@ -423,11 +363,9 @@ void HudScript::OnMenuPressed() {
 }
 
 engine::Routine HudScript::onMenuPressedRoutine() {
-  auto& ads = world().service<engine::Adverts>();
-  if (ads.is_ready()) ads.show();
+  hud_rules::show_interstitial(world());
   co_await engine::fixed_step();
-  SwitchScreenScript::Target = Constants::SceneName::Menu;
-  world().load_scene(Constants::SceneName::Loading);
+  hud_rules::leave_for(world(), Constants::SceneName::Menu);
 }
 
 // --- action buttons ----------------------------------------------------------------------
@@ -556,8 +494,7 @@ void HudScript::onPauseYes() {
   Constants::MenuFromPause = true;
   isLevelEnd = true;
   Methods::resumeGame();
-  SwitchScreenScript::Target = Constants::SceneName::Menu;
-  world().load_scene(Constants::SceneName::Loading);
+  hud_rules::leave_for(world(), Constants::SceneName::Menu);
   Constants::isFromGame = true;
   load_menu_items();
 }

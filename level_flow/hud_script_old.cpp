@@ -1,7 +1,5 @@
 #include "level_flow/hud_script_old.h"
 
-#include <cstdio>
-
 #include "combat/health_controller.h"
 #include "core/constants.h"
 #include "core/methods.h"
@@ -14,16 +12,15 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
-#include "engine/services/adverts.h"
 #include "engine/tween/itween.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text_mesh.h"
 #include "level_flow/animate_tween_using_position_array.h"
+#include "level_flow/hud_rules.h"
 #include "level_flow/hud_script.h"
 #include "level_flow/level_end_latch.h"
 #include "level_flow/level_win_fail_old.h"
 #include "level_flow/show_hint_dailog.h"
-#include "level_flow/switch_screen_script.h"
 #include "level_flow/tavrik_spawn_manager.h"
 #include "menus/energy_manager.h"
 #include "menus/scene_spawn_manager.h"
@@ -33,7 +30,6 @@
 
 namespace {
 
-constexpr float kMusicVolume = 0.69f;
 constexpr const char* kRiotScene = "hintMode";
 
 void show(const engine::Ref<engine::GameObject>& object, bool on) {
@@ -56,26 +52,10 @@ std::string level_text() {
   return std::to_string(Constants::Selected_Level);
 }
 
-void show_interstitial(engine::World& world) {
-  auto& ads = world.service<engine::Adverts>();
-  if (ads.is_ready()) ads.show();
-}
-
-void set_music_volume(engine::World& world, float volume) {
-  if (engine::GameObject* music = world.find_with_tag("BackGroundMusic"))
-    if (auto* source = music->get<engine::AudioSource>()) source->volume = volume;
-}
-
 void clear_constraints_of_tagged(engine::World& world, const std::string& tag) {
   for (engine::GameObject* object : world.find_all_with_tag(tag))
     if (auto* body = object->get<engine::Rigidbody>())
       body->constraints = engine::RigidbodyConstraints::None;
-}
-
-std::string timer_text(int seconds) {
-  char shown[16];
-  std::snprintf(shown, sizeof shown, "%02d:%02d", seconds / 60, seconds % 60);
-  return shown;
 }
 
 }  // namespace
@@ -234,14 +214,14 @@ engine::Routine HudScript_old::startTimer() {
       if (Constants::isGameOver) gameOver();
       co_return;
     }
-    set_text(timerText, timer_text(TimeToComplete_Timer));
+    set_text(timerText, hud_rules::countdown_text(TimeToComplete_Timer));
     TimeToComplete_Timer -= 1;
     co_await engine::wait_seconds(1);
   }
 }
 
 engine::Routine HudScript_old::TimerProgress() {
-  rate = timeToComplete != 0 ? 1.0f / static_cast<float>(timeToComplete) : 0.0f;
+  rate = hud_rules::countdown_rate(timeToComplete);
   i_timerBar = 1;
   while (i_timerBar > 0) {
     co_await engine::next_frame();
@@ -254,22 +234,17 @@ engine::Routine HudScript_old::TimerProgress() {
 void HudScript_old::onCashPicked(int amount) {
   cashPicked += amount;
   collectedCash += amount;
-  Constants::cashcollected += amount;
-  if (Constants::cashcollected % 10 == 0 && Constants::gunFireRate > 0.2f)
-    Constants::gunFireRate -= 0.1f;
+  hud_rules::credit_run_cash(amount);
   set_text(txtCash, std::to_string(collectedCash));
 }
 
 void HudScript_old::onHealthPicked(int amount) {
-  engine::GameObject* h = world().find_with_tag(Constants::MORLUN_TAG_PLAYER);
-  HealthController* hc = h ? h->get<HealthController>() : nullptr;
-  if (!hc) return;
-  if (hc->health != 0 && hc->health < hc->totalHealth) hc->health += static_cast<float>(amount);
+  hud_rules::heal_hero(world(), amount);
 }
 
 void HudScript_old::onTimePicked(int seconds) {
   TimeToComplete_Timer += seconds;
-  rate = TimeToComplete_Timer != 0 ? 1.0f / static_cast<float>(TimeToComplete_Timer) : 0.0f;
+  rate = hud_rules::countdown_rate(TimeToComplete_Timer);
 }
 
 // --- pause ---------------------------------------------------------------------------------------
@@ -319,16 +294,12 @@ void HudScript_old::onPlayerHit(float health, float maximum) {
   if (health > 0) return;
   if (LevelEndLatch::of(world()).taken()) return;
   gameOver();
-  if (Constants::SelectedGameMode == Constants::GAME_MODE::SURVIVAL) {
-    PreferenceManager::setSurvLast(Constants::lastSurvKilled);
-    if (PreferenceManager::getSurvivalMax() < PreferenceManager::getSurvLast())
-      PreferenceManager::setSurvivalMax(PreferenceManager::getSurvLast());
-  }
+  hud_rules::record_survival_best();
 }
 
 void HudScript_old::gameOver() {
   if (!LevelEndLatch::of(world()).take(LevelEndLatch::Outcome::Lost)) return;
-  show_interstitial(world());
+  hud_rules::show_interstitial(world());
   Methods::resumeGame();
   if (engine::AudioSource* lose = playerLoose.get()) lose->play();
   invoke("ResumeBgMusic", 5);
@@ -337,13 +308,7 @@ void HudScript_old::gameOver() {
 }
 
 engine::Routine HudScript_old::delayedFail() {
-  for (engine::GameObject* guard : world().find_all_with_tag(Constants::MORLUN_TAG_ENEMY)) {
-    if (auto* brain = guard->get<AIController>()) {
-      brain->hudOverride = true;
-      brain->isAlert = false;
-      brain->OnAttackEnd();
-    }
-  }
+  hud_rules::calm_guards(world());
   levelOver = true;
   Constants::isGameOver = true;
   show(hudItems, false);
@@ -357,9 +322,7 @@ engine::Routine HudScript_old::delayedFail() {
   }
   co_await engine::wait_seconds(0.1);
   showResultPanel();
-  log_design("SplashStart:MainMenuScreen:PlayButtonMainMenu:LevelScreen:Mission" + level_text() +
-             ":Fail");
-  log_design("Mission" + level_text() + ":Fail");
+  hud_rules::log_mission(false);
 }
 
 void HudScript_old::showResultPanel() {
@@ -370,19 +333,15 @@ void HudScript_old::showResultPanel() {
 }
 
 void HudScript_old::playermovementdisabled() {
-  engine::GameObject* h = hero();
-  if (!h) return;
-  if (auto* controller = h->get<Controller3DExample>()) controller->set_enabled(false);
-  if (auto* animator = h->get<engine::Animator>()) animator->set_float("Translate", 0);
+  hud_rules::stop_hero(hero());
 }
 
 void HudScript_old::ResumeBgMusic() {
-  set_music_volume(world(), kMusicVolume);
+  hud_rules::set_music_volume(world(), hud_rules::kMusicVolume);
 }
 
 void HudScript_old::DisableAllEnemies() {
-  for (engine::GameObject* guard : world().find_all_with_tag(Constants::MORLUN_TAG_ENEMY))
-    guard->set_active(false);
+  hud_rules::disable_guards(world());
 }
 
 // --- win
@@ -394,16 +353,7 @@ void HudScript_old::lvlComplete(int /*flag*/) {
 
   // Stars by the same rule as the in-game HUD: the health the hero walks out
   // with. A StarsEarned left over from an earlier level must not be stored.
-  float fraction = 0;
-  if (engine::GameObject* h = world().find_with_tag(Constants::MORLUN_TAG_PLAYER)) {
-    if (auto* hc = h->get<HealthController>()) {
-      if (hc->totalHealth > 0) fraction = hc->health / hc->totalHealth;
-      hc->freezeMe = true;  // a won level takes no more damage
-    }
-  }
-  const int stars = HudScript::starsForHealth(fraction);
-  for (int k = 1; k <= stars; ++k) PreferenceManager::setLevelStars(Constants::Selected_Level, k);
-  Constants::StarsEarned = stars;
+  hud_rules::award_stars(world());
 
   invoke("DisableAllEnemies", 2);
   if (engine::AudioSource* win = playerWin.get()) win->play();
@@ -411,16 +361,8 @@ void HudScript_old::lvlComplete(int /*flag*/) {
   invoke("playermovementdisabled", 0.5f);
 
   PreferenceManager::setPlayerCash(PreferenceManager::getPlayerCash() + collectedCash);
-  log_design("SplashStart:MainMenuScreen:PlayButtonMainMenu:LevelScreen:Mission" + level_text() +
-             ":Success");
-  log_design("Mission" + level_text() + ":Success");
-  if (Constants::SelectedGameMode == Constants::GAME_MODE::ESCAPE) {
-    if (PreferenceManager::getEscapeLevel() == Constants::Selected_Level)
-      PreferenceManager::setEscapeLevel(Constants::Selected_Level + 1);
-  } else if (Constants::SelectedGameMode == Constants::GAME_MODE::RIOT) {
-    if (PreferenceManager::getRiotLevel() == Constants::Selected_Level)
-      PreferenceManager::setRiotLevel(Constants::Selected_Level + 1);
-  }
+  hud_rules::log_mission(true);
+  hud_rules::unlock_next_level();
   start_routine(delayedWin());
 }
 
@@ -490,7 +432,7 @@ void HudScript_old::ShowLevelUpScreen(int level) {
   set_text(levelUpScreenVal, std::to_string(level));
   slide(LevelUp, 0);
   EnergyManager::FillEnergy();
-  set_music_volume(world(), 0);
+  hud_rules::set_music_volume(world(), 0);
   if (level >= 3 && !PreferenceManager::HasRatedUs()) {
     Methods::playSound(levelUpSound.get());
     invoke("ResumeBgMusic", 5);
@@ -525,7 +467,7 @@ void HudScript_old::RateUsLATER() {
 bool HudScript_old::leaveResultPanel() {
   if (LevelWinFail_old::isAdshowing) return false;
   world().time().set_time_scale(1);
-  set_music_volume(world(), kMusicVolume);
+  hud_rules::set_music_volume(world(), hud_rules::kMusicVolume);
   Methods::resumeGame();
   return true;
 }
@@ -537,10 +479,9 @@ void HudScript_old::OnMenuPressed() {
 }
 
 engine::Routine HudScript_old::onMenuPressedRoutine() {
-  show_interstitial(world());
+  hud_rules::show_interstitial(world());
   co_await engine::fixed_step();
-  SwitchScreenScript::Target = Constants::SceneName::Menu;
-  world().load_scene(Constants::SceneName::Loading);
+  hud_rules::leave_for(world(), Constants::SceneName::Menu);
 }
 
 void HudScript_old::onNextPressed() {
@@ -550,7 +491,7 @@ void HudScript_old::onNextPressed() {
 
 engine::Routine HudScript_old::onNextPressedRoutine() {
   co_await engine::end_of_frame();
-  show_interstitial(world());
+  hud_rules::show_interstitial(world());
   co_await engine::fixed_step();
   Constants::Selected_Level += 1;
   log_design("MissionComplete:Continue");
@@ -561,20 +502,19 @@ engine::Routine HudScript_old::onNextPressedRoutine() {
     else
       world().load_scene(Constants::SceneName::Loading);
   } else {
-    SwitchScreenScript::Target = Constants::SceneName::Menu;
-    world().load_scene(Constants::SceneName::Loading);
+    hud_rules::leave_for(world(), Constants::SceneName::Menu);
   }
 }
 
 void HudScript_old::onRetryPressed() {
   if (!leaveResultPanel()) return;
-  show_interstitial(world());
+  hud_rules::show_interstitial(world());
   start_routine("onRetryPressedRoutine");
 }
 
 engine::Routine HudScript_old::onRetryPressedRoutine() {
   Constants::isLevelComplete = false;
-  show_interstitial(world());
+  hud_rules::show_interstitial(world());
   co_await engine::fixed_step();
   if (EnergyManager::HasEnoughEnergyToPlay()) {
     EnergyManager::UseEnergy();
@@ -582,21 +522,18 @@ engine::Routine HudScript_old::onRetryPressedRoutine() {
       world().load_scene(kRiotScene);
     } else {
       // The level's own gameplay scene, through the loading screen.
-      SceneSpawnManager* names = world().find_object_of_type<SceneSpawnManager>();
-      SwitchScreenScript::Target =
-          names ? names->getSceneName(Constants::Selected_Level) : Constants::SceneName::Gameplay;
-      world().load_scene(Constants::SceneName::Loading);
+      hud_rules::leave_for(world(),
+                           SceneSpawnManager::sceneFor(world(), Constants::Selected_Level));
     }
   } else {
-    SwitchScreenScript::Target = Constants::SceneName::Menu;
-    world().load_scene(Constants::SceneName::Loading);
+    hud_rules::leave_for(world(), Constants::SceneName::Menu);
   }
 }
 
 // --- revival -----------------------------------------------------------------------------------
 
 void HudScript_old::OnRevivePressed() {
-  show_interstitial(world());
+  hud_rules::show_interstitial(world());
   engine::GameObject* h = hero();
   if (h) {
     if (auto* animator = h->get<engine::Animator>()) {

@@ -5,15 +5,13 @@
 #include "core/constants.h"
 #include "core/methods.h"
 #include "core/preference_manager.h"
-#include "engine/audio/audio_source.h"
 #include "engine/net/url_opener.h"
 #include "engine/scene/world.h"
-#include "engine/services/adverts.h"
 #include "engine/ui/text.h"
 #include "level_content/orvant_tutorial_preference_manager.h"
 #include "level_flow/animate_tween_using_position_array.h"
+#include "level_flow/hud_rules.h"
 #include "level_flow/level_records.h"
-#include "level_flow/switch_screen_script.h"
 #include "level_flow/tavrik_spawn_manager.h"
 #include "menus/energy_manager.h"
 #include "menus/main_menu_manager.h"
@@ -21,8 +19,6 @@
 #include "menus/services/leader_board_manager.h"
 
 namespace {
-
-constexpr float kMusicVolume = 0.69f;
 
 void show(const engine::Ref<engine::GameObject>& object, bool on) {
   if (engine::GameObject* o = object.get()) o->set_active(on);
@@ -52,12 +48,6 @@ void reset_run_counters() {
   Constants::KIll_count_dragons = 0;
   Constants::WingShots = 0;
   Constants::HeadShots = 0;
-}
-
-std::string gameplay_scene_for(engine::World& world, int level) {
-  if (SceneSpawnManager* names = world.find_object_of_type<SceneSpawnManager>())
-    return names->getSceneName(level);
-  return Constants::SceneName::Gameplay;
 }
 
 }  // namespace
@@ -241,13 +231,11 @@ void LevelWinFail::setPlayerDataInRow(int rank, std::string name, int score) {
 // --- buttons -----------------------------------------------------------------------------------
 
 void LevelWinFail::ShowAdd() {
-  auto& ads = world().service<engine::Adverts>();
-  if (ads.is_ready()) ads.show();
+  hud_rules::show_interstitial(world());
 }
 
 void LevelWinFail::leave_for(const std::string& target) {
-  SwitchScreenScript::Target = target;
-  world().load_scene(Constants::SceneName::Loading);
+  hud_rules::leave_for(world(), target);
 }
 
 void LevelWinFail::OnNext() {
@@ -263,7 +251,7 @@ void LevelWinFail::OnNext() {
     if (std::optional<LevelRecord> record = level_records::find(world(), next))
       level_records::apply(*record);
     Constants::Selected_Level = next;
-    target = gameplay_scene_for(world(), next);
+    target = SceneSpawnManager::sceneFor(world(), next);
   } else {
     Constants::isFromGame = true;
     target = Constants::SceneName::Menu;
@@ -280,8 +268,7 @@ void LevelWinFail::OnRetry() {
   if (Constants::EventFlowString.find("Retry") == std::string::npos)
     Constants::AppendIfContainsAndLog(Constants::EventFlowString, ":Retry", "FreeDialogue");
   world().time().set_time_scale(1);
-  if (engine::GameObject* music = world().find_with_tag("BackGroundMusic"))
-    if (auto* source = music->get<engine::AudioSource>()) source->volume = kMusicVolume;
+  hud_rules::set_music_volume(world(), hud_rules::kMusicVolume);
   Methods::resumeGame();
   start_routine(onRetryPressedRoutine());
   play_click();
@@ -297,7 +284,7 @@ engine::Routine LevelWinFail::onRetryPressedRoutine() {
     if (Constants::SelectedGameMode == Constants::GAME_MODE::RIOT)
       world().load_scene("hintMode");
     else
-      leave_for(gameplay_scene_for(world(), Constants::Selected_Level));
+      leave_for(SceneSpawnManager::sceneFor(world(), Constants::Selected_Level));
   } else {
     leave_for(Constants::SceneName::Menu);
     Constants::isFromGame = true;

@@ -165,12 +165,7 @@ void MainMenuManager::OnPlayNew() {
 }
 
 void MainMenuManager::startLevel() {
-  Constants::Current_Scene = Constants::Android_Scene::GAMEPLAY;
-  Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-  SceneSpawnManager* names = world().find_object_of_type<SceneSpawnManager>();
-  SwitchScreenScript::Target =
-      names ? names->getSceneName(Constants::Selected_Level) : Constants::SceneName::Gameplay;
-  world().load_scene(Constants::SceneName::Loading);
+  SceneSpawnManager::playSelectedLevel(world());
 }
 
 void MainMenuManager::OnEnergyPressed() {

@@ -10,7 +10,6 @@
 #include "engine/ui/ui_system.h"
 #include "level_content/orvant_tutorial_preference_manager.h"
 #include "level_flow/animate_tween_using_position_array.h"
-#include "level_flow/switch_screen_script.h"
 #include "menus/chapters_info.h"
 #include "menus/energy_manager.h"
 #include "menus/main_menu_manager.h"
@@ -176,12 +175,7 @@ void OrvantLevelManager::playLevel() {
   MainMenuManager::slide(menu->TopBar, 1);
   MainMenuManager::slide(menu->LevelScreenBottomBar, 1);
   MainMenuManager::slide(menu->BackButton, 1);
-  Constants::Current_Scene = Constants::Android_Scene::GAMEPLAY;
-  Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-  SceneSpawnManager* names = world().find_object_of_type<SceneSpawnManager>();
-  SwitchScreenScript::Target =
-      names ? names->getSceneName(Constants::Selected_Level) : Constants::SceneName::Gameplay;
-  world().load_scene(Constants::SceneName::Loading);
+  SceneSpawnManager::playSelectedLevel(world());
 }
 
 void OrvantLevelManager::OnPlayButtonPressed() {

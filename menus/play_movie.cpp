@@ -4,7 +4,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/services/movie_player.h"
-#include "menus/services/consent_gate.h"
 #include "menus/services/promo_net.h"
 
 std::string playMovie::catalogueUrl(const std::string& base) {
@@ -25,15 +24,12 @@ engine::Routine playMovie::FetchData() {
   engine::World& w = world();
   if (url.empty()) url = catalogueUrl(w.settings().get("crossPromotionBaseUrl"));
   // Nothing to ask, or not yet allowed to ask: the error road, at once.
-  if (url.empty() || !ConsentGate::given()) {
-    w.log().debug(url.empty() ? "ERROR: no cross-promotion server set"
-                              : "ERROR: no consent to contact the cross-promotion server");
+  if (!may_fetch_catalogue(w, url)) {
     w.log().debug("Error. Check internet connection!");
     choose("Menu");
     co_return;
   }
-  auto req = w.service<engine::WebClient>().get(
-      url, promo_request_options(requestTimeout, kMaxCatalogueBytes));
+  auto req = fetch_catalogue(w, url, requestTimeout);
   co_await engine::wait_for(req);
   if (!req->succeeded()) {
     w.log().debug("ERROR: " + req->error());

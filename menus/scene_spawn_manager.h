@@ -8,6 +8,10 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
+namespace engine {
+class World;
+}
+
 class SceneSpawnManager : public engine::Behaviour<SceneSpawnManager> {
  public:
   enum class SceneNames {
@@ -29,6 +33,11 @@ class SceneSpawnManager : public engine::Behaviour<SceneSpawnManager> {
   static inline engine::Ref<SceneSpawnManager> instance;
 
   std::string getSceneName(int /*level*/) const { return "Quorvale"; }
+  // The loaded instance's scene for `level`; the default gameplay scene
+  // while none is loaded.
+  static std::string sceneFor(engine::World& world, int level);
+  // Leaves the menus for the selected escape level, through the loading screen.
+  static void playSelectedLevel(engine::World& world);
 
   void awake() override;
 };

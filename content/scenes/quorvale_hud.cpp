@@ -1,6 +1,7 @@
 #include "content/scenes/quorvale_hud.h"
 
 #include "content/scenes/quorvale_old_hud.h"
+#include "content/scenes/scene_ui.h"
 
 #include <string>
 
@@ -23,26 +24,14 @@ namespace content {
 namespace {
 
 using engine::GameObject;
-
-GameObject* node(engine::World& world, const char* name, GameObject& parent, bool active = true) {
-  GameObject* g = world.create(name, &parent.transform());
-  g->set_active(active);
-  return g;
-}
+using scene_ui::button;
+using scene_ui::node;
 
 engine::Text* text(engine::World& world, const char* name, GameObject& parent,
                    std::string shown = {}) {
   auto* t = node(world, name, parent)->add<engine::Text>();
   t->text = std::move(shown);
   return t;
-}
-
-GameObject* button(engine::World& world, const char* name, GameObject& parent,
-                   engine::Component* target, const char* method, bool active = true) {
-  GameObject* g = node(world, name, parent, active);
-  g->add<engine::Image>();
-  g->add<engine::Button>()->bind(target, method);
-  return g;
 }
 
 // A panel that slides between its shown place (entry 0) and its hidden one

@@ -1,5 +1,6 @@
 #include "content/scenes/quorvale_old_hud.h"
 
+#include "content/scenes/scene_ui.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -17,23 +18,11 @@ namespace content {
 namespace {
 
 using engine::GameObject;
-
-GameObject* node(engine::World& world, const char* name, GameObject& parent, bool active = true) {
-  GameObject* g = world.create(name, &parent.transform());
-  g->set_active(active);
-  return g;
-}
+using scene_ui::button;
+using scene_ui::node;
 
 engine::TextMesh* text3d(engine::World& world, const char* name, GameObject& parent) {
   return node(world, name, parent)->add<engine::TextMesh>();
-}
-
-GameObject* button(engine::World& world, const char* name, GameObject& parent,
-                   engine::Component* target, const char* method) {
-  GameObject* g = node(world, name, parent);
-  g->add<engine::Image>();
-  g->add<engine::Button>()->bind(target, method);
-  return g;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "menus/play_movie.h"
 #include "menus/services/consent_gate.h"
 #include "menus/services/json_scroll_handler.h"
+#include "menus/services/promo_net.h"
 
 namespace {
 
@@ -62,14 +63,11 @@ void CallForData::showBannerList() {
 
 engine::Routine CallForData::FetchData() {
   engine::World& w = world();
-  if (url.empty() || !ConsentGate::given()) {
-    w.log().debug(url.empty() ? "ERROR: no cross-promotion server set"
-                              : "ERROR: no consent to contact the cross-promotion server");
+  if (!may_fetch_catalogue(w, url)) {
     showPlayOnly();
     co_return;
   }
-  auto req = w.service<engine::WebClient>().get(
-      url, promo_request_options(requestTimeout, kMaxCatalogueBytes));
+  auto req = fetch_catalogue(w, url, requestTimeout);
   co_await engine::wait_for(req);
   if (!req->succeeded()) {
     w.log().debug("ERROR: " + req->error());

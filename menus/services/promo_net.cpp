@@ -4,6 +4,9 @@
 #include <cctype>
 #include <cstdint>
 
+#include "engine/scene/world.h"
+#include "menus/services/consent_gate.h"
+
 bool is_web_address(const std::string& address) {
   auto sep = address.find("://");
   if (sep == std::string::npos || sep + 3 >= address.size()) return false;
@@ -20,6 +23,19 @@ engine::WebOptions promo_request_options(double total_s, std::size_t max_body) {
   o.read_timeout = std::min(5.0, o.total_timeout);
   o.max_body = max_body;
   return o;
+}
+
+bool may_fetch_catalogue(engine::World& world, const std::string& url) {
+  if (!url.empty() && ConsentGate::given()) return true;
+  world.log().debug(url.empty() ? "ERROR: no cross-promotion server set"
+                                : "ERROR: no consent to contact the cross-promotion server");
+  return false;
+}
+
+engine::WebRequestPtr fetch_catalogue(engine::World& world, const std::string& url,
+                                      double total_s) {
+  return world.service<engine::WebClient>().get(url,
+                                                promo_request_options(total_s, kMaxCatalogueBytes));
 }
 
 bool is_image_answer(const engine::WebRequest& request) {

@@ -10,6 +10,10 @@
 #include "engine/core/math.h"
 #include "engine/net/web_request.h"
 
+namespace engine {
+class World;
+}
+
 // The most games kept from one catalogue; the rest of a longer list is dropped.
 inline constexpr std::size_t kMaxPromoGames = 32;
 // A promotional picture larger than this is refused, not downloaded.
@@ -35,6 +39,12 @@ bool is_web_address(const std::string& address);
 // Connect and read time-outs of at most 5 s each within `total_s` for the
 // whole request, so a silent server is given up on in bounded time.
 engine::WebOptions promo_request_options(double total_s, std::size_t max_body);
+
+// True when there is a catalogue address and the player agreed to contact the
+// promotion server; otherwise logs why the catalogue is not asked for.
+bool may_fetch_catalogue(engine::World& world, const std::string& url);
+// Asks for the catalogue at `url`, given up on after `total_s`.
+engine::WebRequestPtr fetch_catalogue(engine::World& world, const std::string& url, double total_s);
 
 // The picture of a finished request: only a 2xx answer whose body reads as
 // an image makes one.

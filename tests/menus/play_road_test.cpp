@@ -22,6 +22,16 @@ class PlayRoad : public vtest::MenuTest {
   bool reaches_gameplay() {
     return until([&] { return world.active_scene() == "Quorvale"; }, 3);
   }
+  // The level's result screen, switched on as a won level's end does; null
+  // when the level has none.
+  LevelWinFail* show_won_result() {
+    auto* result = world.find_object_of_type<LevelWinFail>(true);
+    if (!result) return nullptr;
+    Constants::isGameOver = false;
+    result->game_object().set_active(true);
+    frames(1);
+    return result;
+  }
 };
 
 TEST_F(PlayRoad, AFreshSavePlaysTutorialLevelOneAfterADelay) {
@@ -180,11 +190,8 @@ TEST_F(PlayRoad, AWinReturnsToAMenuRebuiltThreeSecondsLater) {
   press("Level07");
   ASSERT_TRUE(reaches_gameplay());
 
-  auto* result = world.find_object_of_type<LevelWinFail>(true);
+  LevelWinFail* result = show_won_result();
   ASSERT_NE(result, nullptr);
-  Constants::isGameOver = false;
-  result->game_object().set_active(true);
-  frames(1);
   const std::size_t entries = menu()->backStackSize();
   ASSERT_TRUE(press("MenuButton"));
   const double asked = now();
@@ -212,11 +219,8 @@ TEST_F(PlayRoad, DuringTheTutorialRunTheResultScreenLeadsOnThroughNext) {
   open_menu();
   press("Play");
   ASSERT_TRUE(reaches_gameplay());
-  auto* result = world.find_object_of_type<LevelWinFail>(true);
+  LevelWinFail* result = show_won_result();
   ASSERT_NE(result, nullptr);
-  Constants::isGameOver = false;
-  result->game_object().set_active(true);
-  frames(1);
   EXPECT_FALSE(result->MenuButton->active_self());
   ASSERT_TRUE(press("NextButton"));
   EXPECT_EQ(Constants::Selected_Level, 2);

@@ -3,16 +3,13 @@
 #pragma once
 
 #include <arpa/inet.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <string>
-#include <thread>
+
+#include "tests/support/loopback_server.h"
 
 namespace vtest {
 
@@ -30,7 +27,7 @@ inline std::string png_header(unsigned w, unsigned h) {
   return s;
 }
 
-class LocalServer {
+class LocalServer : public LoopbackServer {
  public:
   LocalServer() {
     server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
@@ -69,36 +66,11 @@ class LocalServer {
     // Accepts the request and never answers, until the test ends.
     server_.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
       std::unique_lock lock(m_);
-      cv_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
+      hold(lock, std::chrono::seconds(10));
       res.set_content("late", "text/plain");
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    start();
   }
-
-  ~LocalServer() {
-    {
-      std::lock_guard lock(m_);
-      released_ = true;
-    }
-    cv_.notify_all();
-    server_.stop();
-    thread_.join();
-  }
-
-  std::string url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
-  int port() const { return port_; }
-
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-  std::mutex m_;
-  std::condition_variable cv_;
-  bool released_ = false;
 };
 
 // A loopback port nothing listens on: bound, read back and closed again.

@@ -3,15 +3,11 @@
 // save, a fresh data folder and every static of the start-up screens reset.
 #pragma once
 
-#include <httplib.h>
-
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "content/scenes.h"
 #include "engine/net/web_request.h"
@@ -26,7 +22,7 @@
 
 namespace vtest {
 
-class PromoServer {
+class PromoServer : public LoopbackServer {
  public:
   struct Answer {
     int status = 200;
@@ -39,7 +35,7 @@ class PromoServer {
       std::unique_lock lock(m_);
       ++hits_[req.path];
       if (hang_.count(req.path)) {
-        cv_.wait_for(lock, std::chrono::seconds(20), [this] { return released_; });
+        hold(lock, std::chrono::seconds(20));
         return;
       }
       auto it = answers_.find(req.path);
@@ -55,19 +51,10 @@ class PromoServer {
       res.status = it->second.status;
       res.set_content(it->second.body, it->second.type);
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    start();
   }
-  ~PromoServer() {
-    {
-      std::lock_guard lock(m_);
-      released_ = true;
-    }
-    cv_.notify_all();
-    server_.stop();
-    thread_.join();
-  }
+  // The routes read the answers below: stop serving before they go.
+  ~PromoServer() { stop(); }
 
   // Paths under "/img/" answer a small PNG unless set otherwise.
   void answer(const std::string& path, Answer a) {
@@ -82,18 +69,9 @@ class PromoServer {
     std::lock_guard lock(m_);
     return hits_[path];
   }
-  std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
-  std::string url(const std::string& path) const { return base() + path; }
-
   static std::string png() { return png_header(48, 24) + std::string(32, '\0'); }
 
  private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-  std::mutex m_;
-  std::condition_variable cv_;
-  bool released_ = false;
   std::map<std::string, Answer> answers_;
   std::map<std::string, bool> hang_;
   std::map<std::string, int> hits_;
