@@ -79,7 +79,7 @@ class Autopilot {
   bool stick_held_ = false;
   engine::Vec2 stick_{0, 0};
 
-  bool tapped_now_ = false;  // the last tap() call pressed its button this frame
+  bool tapped_now_ = false;    // the last tap() call pressed its button this frame
   bool menu_visited_ = false;  // went back to the menu once the tutorial run was over
   // Button taps: a player's reaction time after a button shows, and no
   // second tap of the same button before the screen has had time to answer.

@@ -90,6 +90,31 @@ TEST(Autopilot, PlaysFromTheStartUpScreensThroughTheMenu) {
   EXPECT_NE(out.str().find("scene: Menu"), std::string::npos);
 }
 
+TEST(Autopilot, PlaysTheTutorialRunThenChoosesTheNextLevelOnTheEpisodeScreen) {
+  // From the menu: Play, then Next through levels 1 to 6 (the result screen
+  // hides Menu until the tutorial run is over), then Menu, and level 7 chosen
+  // on the episode screen.
+  app::PlayOptions o = autopilot_in_level(0, 7);
+  o.scene = "Menu";
+  o.events = true;
+  std::ostringstream out, err;
+  app::PlayReport r = app::run_play(o, out, err);
+  ASSERT_EQ(r.results.size(), 7u) << r.ending << "\n" << results_text(r);
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(r.results[i].level, i + 1);
+    EXPECT_TRUE(r.results[i].won) << results_text(r);
+  }
+  // The menu came back exactly once: after the sixth result.
+  const std::string text = out.str();
+  std::size_t first = text.find("scene: Menu");
+  ASSERT_NE(first, std::string::npos);
+  std::size_t second = text.find("scene: Menu", first + 1);
+  ASSERT_NE(second, std::string::npos) << text;
+  EXPECT_EQ(text.find("scene: Menu", second + 1), std::string::npos);
+  EXPECT_GT(second, text.find("Mission6:Success"));
+  EXPECT_LT(second, text.find("Mission7:Start"));
+}
+
 TEST(Autopilot, EndsARunThatCannotFinishWithALossReportInItsTimeLimit) {
   // Three seconds are too few for any level: the run stops on time and says
   // where the autopilot was, and the command answers failure.
