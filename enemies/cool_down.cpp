@@ -97,8 +97,12 @@ engine::Routine CoolDown::heatingLoop() {
     co_await engine::wait_seconds(1);
     // After the wait the level may have ended, the guards left, or every
     // counted guard fallen, frozen or stood down: then this second adds no heat.
-    if (!levelRunning() || Constants::EnemiesInRadius <= 0) break;
-    bool pressed = AlertEnemies.empty();  // a firing guard's sight feeds the count alone
+    // Only a listed guard presses: a firing guard's sight counts it twice and
+    // leaving takes back one count, so the counter can outlast every listed
+    // guard until the dead-guard sweep clears it, and that leftover must
+    // neither add heat nor hold off the cooling.
+    if (!levelRunning() || Constants::EnemiesInRadius <= 0 || AlertEnemies.empty()) break;
+    bool pressed = false;
     for (auto& s : AlertEnemies) pressed |= s && guardActive(*s);
     if (!pressed) continue;
     TempUp(PerSecInc);

@@ -9,6 +9,7 @@
 #include "enemies/ai_controller.h"
 #include "enemies/cool_down.h"
 #include "enemies/cool_down_enemy_script.h"
+#include "enemies/enemy_petrol.h"
 #include "level_flow/hud_script_old.h"
 #include "tests/enemies/enemies_fixture.h"
 
@@ -140,5 +141,40 @@ TEST_F(CoolDownTest, KilledGuardIsDroppedFromTheListsWithinASecond) {
   EXPECT_TRUE(meter->AlertEnemies.empty());
   EXPECT_EQ(Constants::EnemiesInRadius, 0);
 }
+
+// A firing guard inside the meter that sees the hero counts twice, and
+// leaving takes back one count. Whenever in the meter's second it leaves, the
+// leftover count must not add heat: at 80 that would be the fatal step.
+class FiringGuardLeavesTest : public CoolDownTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(FiringGuardLeavesTest, NoHeatOnceItHasLeft) {
+  const Vec3 h = hero->transform().position();
+  frames(2);
+  // Half a second off the meter's own once-a-second sweep of its lists.
+  seconds(0.5);
+  AIController* g = standingGuard(h + Vec3{2, 0, 0}, true, 3);
+  // What waking up would give its sight, without the chase that follows.
+  g->is_firing_enemy = true;
+  g->player = hero;
+  g->enemyPetrolController = g->game_object().get<EnemyPetrol>();
+  ASSERT_TRUE(until([&] { return Constants::EnemiesInRadius == 1; }, 0.5));
+  g->sightPass();
+  ASSERT_TRUE(g->isCoolDownTriggered);
+  ASSERT_EQ(Constants::EnemiesInRadius, 2);
+  ASSERT_TRUE(until([&] { return meter->CurrentHeatLevel == 80; }, 5));
+  seconds(GetParam());
+  ASSERT_EQ(meter->CurrentHeatLevel, 80);
+  moveGuard(g, h + Vec3{12, 0, 0});
+  seconds(1.5);
+  EXPECT_EQ(Constants::EnemiesInRadius, 0);
+  seconds(2.5);
+  EXPECT_FALSE(meter->isPlayerDied);
+  EXPECT_GT(heroHealth->health, 0);
+  EXPECT_LT(meter->CurrentHeatLevel, 80) << "the meter cools once nobody presses";
+}
+
+INSTANTIATE_TEST_SUITE_P(LeavingAfterTheLastRise, FiringGuardLeavesTest,
+                         ::testing::Values(0.1, 0.3, 0.6, 0.85),
+                         [](const auto& info) { return "At" + std::to_string(info.index); });
 
 }  // namespace
