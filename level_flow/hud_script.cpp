@@ -85,6 +85,10 @@ void HudScript::start() {
   start_routine(startRoutine());
 }
 
+void HudScript::on_disable() {
+  if (SoundManager* sounds_player = SoundManager::GetInstance()) sounds_player->StopAllSounds();
+}
+
 engine::Routine HudScript::startRoutine() {
   Constants::enableControls = true;
   Constants::cashcollected = 0;

@@ -120,6 +120,8 @@ class HudScript : public engine::Behaviour<HudScript> {
 
   void awake() override;
   void start() override;
+  // The sound player outlives the level: its loops must not follow the player out.
+  void on_disable() override;
 
   static void register_methods(engine::MethodTable<HudScript>& m);
 

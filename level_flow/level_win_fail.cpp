@@ -213,6 +213,7 @@ engine::Routine LevelWinFail::WaitingLeaderboard() {
   }
   set_text(LoadingLB, "");
   show(LeaderBoardBody, true);
+  if (LeaderBoardManager* board = LeaderBoardManager::existing()) board->assignData();
   co_await engine::wait_seconds(0.1);
 }
 

@@ -16,6 +16,7 @@
 #include "level_content/level19_cine1.h"
 #include "level_content/player_level_end_escape.h"
 #include "level_content/stop_player_to_open_door.h"
+#include "level_content/supermoveintroduction.h"
 #include "level_flow/hint_desc.h"
 #include "level_flow/hints_serial_activation.h"
 #include "level_flow/hud_script.h"
@@ -149,10 +150,15 @@ void TavrikEscape::collectHint(engine::GameObject& hint) {
       if (!done) {
         if (Controller3DExample* c = controller()) c->JamJoystick = true;
         if (engine::Animator* animator = heroAnimator()) animator->set_float("Translate", 0);
-        if (level == Constants::superMoveTutorial)
-          if (engine::GameObject* colliders = world().find_with_tag("supermoveColliders"))
-            colliders->set_active(false);
       }
+      if (engine::GameObject* intro = world().find_with_tag("superMoveObj"))
+        if (auto* tutorial = intro->get<supermoveintroduction>()) {
+          tutorial->pingTutorial = true;
+          tutorial->isTutorial = !done;
+        }
+      if (!done && level == Constants::superMoveTutorial)
+        if (engine::GameObject* colliders = world().find_with_tag("supermoveColliders"))
+          colliders->set_active(false);
     }
   }
   if (level == 0) Constants::tutorial_state += 1;

@@ -19,10 +19,11 @@ void GAManager::LogDesignEvent(const std::string& text) {
 }
 
 void GAManager::LogBusinessEvent(float amount, const std::string& itemType,
-                                 const std::string& itemId, const std::string& receipt,
-                                 const std::string& signature) {
-  record(engine::AnalyticsKind::Business,
-         number(amount) + ":" + itemType + ":" + itemId + ":" + receipt + ":" + signature);
+                                 const std::string& itemId, const std::string& /*receipt*/,
+                                 const std::string& /*signature*/) {
+  // The store's receipt and its signature prove a purchase: they stay out of
+  // the analytics texts, which the command prints.
+  record(engine::AnalyticsKind::Business, number(amount) + ":" + itemType + ":" + itemId);
 }
 
 void GAManager::LogResourceEvent(bool isSink, const std::string& currencyType, float amount,

@@ -11,6 +11,7 @@
 #include "level_content/bonus_pickup.h"
 #include "level_flow/level_end_latch.h"
 #include "menus/energy_manager.h"
+#include "menus/services/leader_board_manager.h"
 #include "tests/level_flow/flow_fixture.h"
 
 namespace {
@@ -342,6 +343,52 @@ TEST_F(HudSceneTest, LeaderboardRowsIgnoreBadRanksAndAnEmptyTable) {
   result->LBData.clear();
   result->setPlayerDataInRow(3, "me", 7);  // must not touch a row that is not there
   EXPECT_TRUE(result->LBData.empty());
+}
+
+TEST_F(HudSceneTest, ResultScreenFillsTheRowsOnceTheLeaderboardIsReady) {
+  Constants::Selected_Level = 9;
+  hud->lvlComplete();
+  seconds(2.1);  // the result screen is up and waits for the board
+  LeaderBoardManager* board = LeaderBoardManager::existing();
+  ASSERT_NE(board, nullptr) << "the win reports the coins to the board";
+  board->users = {UserData{"first", 900, 1, "a"}, UserData{"second", 800, 2, "b"}};
+  board->player = UserData{"me", 120, 7, "p"};
+  EXPECT_EQ(result->LBData[0].rank, -1);
+  board->isLeaderBoardReady = true;
+  seconds(1.2);
+  ASSERT_EQ(result->LBData.size(), 5u);
+  EXPECT_EQ(result->LBData[0].name, "first");
+  EXPECT_EQ(result->LBData[1].score, 800);
+  EXPECT_FALSE(result->LBData[1].isPlayer);
+  EXPECT_EQ(result->LBData[4].name, "me") << "a rank past the table takes the last row";
+  EXPECT_TRUE(result->LBData[4].isPlayer);
+  EXPECT_TRUE(active(result->LeaderBoardBody));
+}
+
+TEST_F(HudSceneTest, LeavingTheLevelStopsTheSoundPlayersLoops) {
+  world.register_scene("LoadingScene", 2, [](engine::World&) {});
+  engine::GameObject* player = make("Sounds");
+  auto* menu_bg = player->add<engine::AudioSource>();
+  menu_bg->clip = engine::make_clip("menu", 30);
+  menu_bg->loop = true;
+  auto* panic = player->add<engine::AudioSource>();
+  panic->clip = engine::make_clip("panic", 30);
+  panic->loop = true;
+  auto* sounds = player->add<SoundManager>();
+  sounds->MenusBG = menu_bg;
+  sounds->CrowdPanic = panic;
+  frames(1);  // its start keeps it across scene loads
+  const engine::Ref<engine::GameObject> kept = player;
+  sounds->Play(SoundManager::Sound::MENU_BG);
+  sounds->Play(SoundManager::Sound::PANIC);
+  ASSERT_TRUE(menu_bg->is_playing());
+  ASSERT_TRUE(panic->is_playing());
+  hud->onPause();
+  hud->onPauseYes();
+  until([&] { return world.active_scene() == "LoadingScene"; }, 1);
+  ASSERT_TRUE(kept) << "the sound player outlives the level";
+  EXPECT_FALSE(menu_bg->is_playing());
+  EXPECT_FALSE(panic->is_playing());
 }
 
 TEST_F(HudSceneTest, PausePanelMutesEverySourceAndRestoresEachOne) {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "core/constants.h"
+#include "core/preference_manager.h"
 #include "engine/physics/collider.h"
 #include "level_content/player_level_end_escape.h"
+#include "level_content/supermoveintroduction.h"
 #include "level_flow/hint_desc.h"
 #include "level_flow/hints_serial_activation.h"
 #include "level_flow/level_end_latch.h"
@@ -93,6 +95,36 @@ TEST_F(Course, ExitStaysHiddenUntilTheLastHintAndTheGuardKey) {
   Constants::KeyEquipped = true;
   frames(1);
   EXPECT_TRUE(exit->active_self());
+}
+
+// The second hint of the super-move level hands over to its tutorial, which
+// shows itself only while its saved flag is unset.
+class SuperMoveCourse : public Course {
+ protected:
+  void run(bool done) {
+    if (done) PreferenceManager::setSuperMoveTutorial();
+    engine::GameObject* intro = make("SuperMoveIntro");
+    intro->set_tag("superMoveObj");
+    auto* tutorial = intro->add<supermoveintroduction>();
+    engine::GameObject* colliders = make("SuperMoveColliders");
+    colliders->set_tag("supermoveColliders");
+    build(Constants::superMoveTutorial, 2);
+    walk_to(hints[0]);
+    EXPECT_FALSE(tutorial->pingTutorial) << "only the second hint calls it";
+    walk_to(hints[1]);
+    EXPECT_TRUE(tutorial->pingTutorial);
+    EXPECT_EQ(tutorial->isTutorial, !done);
+    EXPECT_EQ(colliders->active_self(), done);
+    EXPECT_EQ(controller->JamJoystick, !done);
+  }
+};
+
+TEST_F(SuperMoveCourse, FirstTimeShowsTheTutorial) {
+  run(false);
+}
+
+TEST_F(SuperMoveCourse, DoneBeforeOnlyPingsIt) {
+  run(true);
 }
 
 TEST_F(Course, HintWaitsForItsKills) {

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menus/get_more_energy_script.h"
+#include "menus/new_store_script.h"
 #include "menus/orvant_level_window.h"
 #include "tests/menus/menu_fixture.h"
 
@@ -207,6 +208,44 @@ TEST_F(MenuController, TheTopBarShowsTheBalanceLevelAndEnergy) {
   ASSERT_TRUE(press("EnergyButton"));
   seconds(1);
   EXPECT_TRUE(shown("Energy"));
+}
+
+TEST_F(MenuController, TheGunShopOpensFromTheEpisodeScreenAndBackBringsTheScreenBack) {
+  finished_tutorial();
+  open_menu();
+  // The shop's own screens come later; four sliding panels stand in for them.
+  auto* shop = world.create("Store")->add<NewStoreScript>();
+  std::vector<AnimateTweenUsingPositionArray*> shop_panels;
+  for (auto* slot : {&shop->CategoryScreenUpgrdaesection, &shop->GunsModel,
+                     &shop->ButtonsCategorySection, &shop->MachineBottomBar}) {
+    auto* p = world.create("ShopPanel")->add<AnimateTweenUsingPositionArray>();
+    p->positionTarget = {{0, 0, 0}, {0, -900, 0}};
+    p->transform().set_local_position(p->positionTarget[1]);
+    *slot = p;
+    shop_panels.push_back(p);
+  }
+  menu()->StoreMenu = shop;
+  auto at = [](AnimateTweenUsingPositionArray* p, int i) {
+    return (p->transform().local_position() - p->positionTarget[i]).length() < 1;
+  };
+  press("Play");
+  seconds(1);
+  ASSERT_TRUE(shown("LevelsEpisode"));
+  Constants::EventFlowString2 = "Menu";
+
+  ASSERT_TRUE(press("StoreButton"));
+  seconds(1);
+  EXPECT_TRUE(Constants::StoreFromMenu);
+  EXPECT_TRUE(hidden("LevelsEpisode"));
+  for (auto* p : shop_panels) EXPECT_TRUE(at(p, 0));
+  EXPECT_EQ(Constants::EventFlowString, "Gunshop");
+  EXPECT_EQ(Constants::EventFlowString2, "Menu:Gunshop");
+  EXPECT_TRUE(logged("Gunshop"));
+
+  menu()->OnBackButtonPressed();
+  seconds(1);
+  EXPECT_TRUE(shown("LevelsEpisode"));
+  for (auto* p : shop_panels) EXPECT_TRUE(at(p, 1));
 }
 
 }  // namespace

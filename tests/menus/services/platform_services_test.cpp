@@ -4,9 +4,11 @@
 
 #include "core/constants.h"
 #include "core/preference_manager.h"
+#include "engine/services/analytics.h"
 #include "engine/services/game_service.h"
 #include "engine/services/notifications.h"
 #include "engine/ui/text.h"
+#include "menus/services/ga_manager.h"
 #include "menus/services/leader_board_manager.h"
 #include "menus/services/local_push_notification_manager.h"
 #include "menus/services/play_services_manager.h"
@@ -133,6 +135,19 @@ TEST_F(PlatformServices, RowsShowRankNameAndScoreAndMarkThePlayer) {
   // Without a result screen the player's row has nowhere to go.
   LeaderBoardManager::Instance()->getPlayerScoreFromID();
   EXPECT_TRUE(logged("LB No Hudscript found Player"));
+}
+
+TEST_F(PlatformServices, APurchaseEventKeepsItsItemButNeverItsReceipt) {
+  auto& analytics = world.service<engine::AnalyticsRecorder>();
+  analytics.clear();
+  GAManager::Instance()->LogBusinessEvent(1.99f, "gold", "pack_small", "receipt-token-123",
+                                          "sig-456");
+  ASSERT_EQ(analytics.events().size(), 1u);
+  const engine::AnalyticsEvent& event = analytics.events().front();
+  EXPECT_EQ(event.kind, engine::AnalyticsKind::Business);
+  EXPECT_EQ(event.text, "1.99:gold:pack_small");
+  EXPECT_EQ(event.text.find("receipt-token"), std::string::npos);
+  EXPECT_EQ(event.text.find("sig-456"), std::string::npos);
 }
 
 }  // namespace
