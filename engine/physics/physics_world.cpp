@@ -158,6 +158,7 @@ struct PhysicsWorld::Impl {
   std::set<std::pair<std::uint64_t, std::uint64_t>> ignored;
   std::unordered_map<std::uint64_t, int> ignore_count;  // serial -> pairs naming it
   std::vector<Pair> trigger_pairs, contact_pairs;       // sorted by key
+  std::vector<Pair> spare_triggers, spare_contacts;
   std::uint64_t layer_version = 0;
   float last_dt = 0.02f;
 
@@ -291,8 +292,7 @@ struct PhysicsWorld::Impl {
                     std::max(d.half.z, 1e-4f));
         auto box = std::make_unique<btBoxShape>(h);
         // A thin wall keeps its thickness: the margin lies inside the box.
-        float smallest = std::min({h.x(), h.y(), h.z()});
-        box->setMargin(std::min(0.04f, smallest * 0.5f));
+        box->setMargin(detail::box_margin(d));
         e.shape = std::move(box);
         break;
       }
@@ -692,9 +692,9 @@ struct PhysicsWorld::Impl {
     return cb.hit;
   }
 
-  std::vector<Pair> trigger_pass() {
+  void trigger_pass(std::vector<Pair>& now) {
     trigger_broadphase.calculateOverlappingPairs(&trigger_dispatcher);
-    std::vector<Pair> now;
+    now.clear();
     btBroadphasePairArray& pairs =
         trigger_broadphase.getOverlappingPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
@@ -717,7 +717,6 @@ struct PhysicsWorld::Impl {
       now.push_back({pair_key(ea->id, eb->id), ea, eb, {}, {}});
     }
     std::sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-    return now;
   }
 
   static Vec3 velocity_of(const ColliderEntry& e) {
@@ -725,8 +724,8 @@ struct PhysicsWorld::Impl {
     return e.body->pre_step_velocity;
   }
 
-  std::vector<Pair> contact_pass() {
-    std::vector<Pair> now;
+  void contact_pass(std::vector<Pair>& now) {
+    now.clear();
     std::unordered_map<std::uint64_t, std::size_t> index;
     int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
@@ -762,7 +761,6 @@ struct PhysicsWorld::Impl {
       }
     }
     std::sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-    return now;
   }
 
   static void diff(const std::vector<Pair>& before, std::vector<Pair>& now, bool trigger,
@@ -874,13 +872,15 @@ struct PhysicsWorld::Impl {
     before_step(dt);
     dynamics.stepSimulation(dt, 0, dt);
     write_back();
-    std::vector<Pair> t = trigger_pass();
-    std::vector<Pair> c = contact_pass();
+    // The lists of this step are built in the last step's spare storage.
+    trigger_pass(spare_triggers);
+    contact_pass(spare_contacts);
     std::vector<Report> reports;
-    diff(trigger_pairs, t, true, reports);
-    diff(contact_pairs, c, false, reports);
-    trigger_pairs = std::move(t);
-    contact_pairs = std::move(c);
+    reports.reserve(spare_triggers.size() + trigger_pairs.size());
+    diff(trigger_pairs, spare_triggers, true, reports);
+    diff(contact_pairs, spare_contacts, false, reports);
+    trigger_pairs.swap(spare_triggers);
+    contact_pairs.swap(spare_contacts);
     deliver(reports);
   }
 

@@ -282,6 +282,180 @@ Bounds bounds(const ShapeDesc& d) {
   return {d.position, {}};
 }
 
+float box_margin(const ShapeDesc& d) {
+  float smallest = std::max(1e-4f, std::min({d.half.x, d.half.y, d.half.z}));
+  return std::min(0.04f, smallest * 0.5f);
+}
+
+namespace {
+
+// Boxes and capsules against boxes are decided here when the answer is
+// plain, and left to the general test near contact. That test reports
+// shapes a breaking distance apart as touching (a fiftieth of the larger
+// shape's reach at most) and rounds box corners by the box's margin, so only
+// a pair clearly apart or clearly through each other is settled here: the
+// answer stays the general test's, at a fraction of the cost.
+constexpr float kBreakingFraction = 0.02f;
+// Box edges closer to parallel than this (sine of the angle) give no axis.
+constexpr float kParallel = 1e-3f;
+
+float reach(const ShapeDesc& d) {
+  switch (d.kind) {
+    case ShapeKind::Box:
+      return d.half.length();
+    case ShapeKind::Sphere:
+      return d.world_radius;
+    case ShapeKind::Capsule:
+      return d.half_segment + d.world_radius;
+    case ShapeKind::Mesh:
+      break;
+  }
+  return 0;
+}
+
+float near_band(const ShapeDesc& a, const ShapeDesc& b) {
+  return kBreakingFraction * std::max(reach(a), reach(b)) + 0.01f;
+}
+
+// The box's axes in world space: the columns of its rotation.
+void box_axes(const ShapeDesc& d, Vec3 (&axes)[3]) {
+  const Quat& q = d.rotation;
+  float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+  float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+  float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+  axes[0] = {1 - 2 * (yy + zz), 2 * (xy + wz), 2 * (xz - wy)};
+  axes[1] = {2 * (xy - wz), 1 - 2 * (xx + zz), 2 * (yz + wx)};
+  axes[2] = {2 * (xz + wy), 2 * (yz - wx), 1 - 2 * (xx + yy)};
+}
+
+Vec3 shrunk(Vec3 h, float by) {
+  return {std::max(0.0f, h.x - by), std::max(0.0f, h.y - by), std::max(0.0f, h.z - by)};
+}
+
+float point_box_distance_sq(Vec3 p, Vec3 h) {
+  float dx = std::max(0.0f, std::fabs(p.x) - h.x);
+  float dy = std::max(0.0f, std::fabs(p.y) - h.y);
+  float dz = std::max(0.0f, std::fabs(p.z) - h.z);
+  return dx * dx + dy * dy + dz * dz;
+}
+
+bool segment_crosses_box(Vec3 p, Vec3 q, Vec3 h) {
+  float lo = 0, hi = 1;
+  for (int i = 0; i < 3; ++i) {
+    float s = comp(p, i), d = comp(q, i) - s, e = comp(h, i);
+    if (std::fabs(d) < 1e-12f) {
+      if (std::fabs(s) > e) return false;
+      continue;
+    }
+    float t0 = (-e - s) / d, t1 = (e - s) / d;
+    if (t0 > t1) std::swap(t0, t1);
+    lo = std::max(lo, t0);
+    hi = std::min(hi, t1);
+    if (lo > hi) return false;
+  }
+  return true;
+}
+
+// A segment against a box centred at the origin along the axes: when they
+// do not meet, the nearest points lie at an end of the segment or on an edge.
+float segment_box_distance_sq(Vec3 p, Vec3 q, Vec3 h) {
+  if (segment_crosses_box(p, q, h)) return 0;
+  float best = std::min(point_box_distance_sq(p, h), point_box_distance_sq(q, h));
+  for (int i = 0; i < 3; ++i) {
+    int j = (i + 1) % 3, k = (i + 2) % 3;
+    for (int corner = 0; corner < 4; ++corner) {
+      float sj = (corner & 1) ? comp(h, j) : -comp(h, j);
+      float sk = (corner & 2) ? comp(h, k) : -comp(h, k);
+      Vec3 off = unit(j) * sj + unit(k) * sk, along = unit(i) * comp(h, i);
+      best = std::min(best, segment_segment_distance_sq(p, q, off - along, off + along));
+    }
+  }
+  return best;
+}
+
+// 1 overlapping, 0 apart, -1 for the general test. The separating axes of
+// two boxes: an axis whose shadows leave a gap bounds the distance from
+// below; shadows that overlap on every axis mean the boxes meet. Both are
+// checked at once, the gap on the whole boxes and the overlap on the boxes
+// within their margins (what the general test surely counts as touching).
+int box_box(const ShapeDesc& a, const ShapeDesc& b) {
+  Vec3 ax[3], bx[3];
+  box_axes(a, ax);
+  box_axes(b, bx);
+  float r[3][3], abs_r[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      r[i][j] = dot(ax[i], bx[j]);
+      abs_r[i][j] = std::fabs(r[i][j]);
+    }
+  Vec3 d = b.position - a.position;
+  float t[3] = {dot(d, ax[0]), dot(d, ax[1]), dot(d, ax[2])};
+  const float ha[3] = {a.half.x, a.half.y, a.half.z}, hb[3] = {b.half.x, b.half.y, b.half.z};
+  Vec3 ia = shrunk(a.half, box_margin(a)), ib = shrunk(b.half, box_margin(b));
+  const float ja[3] = {ia.x, ia.y, ia.z}, jb[3] = {ib.x, ib.y, ib.z};
+  const float band = near_band(a, b);
+  float inner = -1e30f;
+  // dist, and the two radii for the whole and the inner boxes, all times `len`.
+  auto axis = [&](float dist, float ra, float rb, float qa, float qb, float len) {
+    if (dist - ra - rb > band * len) return false;
+    inner = std::max(inner, (dist - qa - qb) / len);
+    return true;
+  };
+  for (int i = 0; i < 3; ++i) {
+    float rb = 0, qb = 0;
+    for (int j = 0; j < 3; ++j) {
+      rb += hb[j] * abs_r[i][j];
+      qb += jb[j] * abs_r[i][j];
+    }
+    if (!axis(std::fabs(t[i]), ha[i], rb, ja[i], qb, 1)) return 0;
+  }
+  for (int j = 0; j < 3; ++j) {
+    float ra = 0, qa = 0, dist = 0;
+    for (int i = 0; i < 3; ++i) {
+      ra += ha[i] * abs_r[i][j];
+      qa += ja[i] * abs_r[i][j];
+      dist += t[i] * r[i][j];
+    }
+    if (!axis(std::fabs(dist), ra, hb[j], qa, jb[j], 1)) return 0;
+  }
+  for (int i = 0; i < 3; ++i) {
+    int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+    for (int j = 0; j < 3; ++j) {
+      int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+      // |a_i x b_j| is the sine of the angle between the edges.
+      float len = std::sqrt(std::max(0.0f, 1 - r[i][j] * r[i][j]));
+      if (len < kParallel) continue;
+      float dist = std::fabs(t[i2] * r[i1][j] - t[i1] * r[i2][j]);
+      float ra = ha[i1] * abs_r[i2][j] + ha[i2] * abs_r[i1][j];
+      float rb = hb[j1] * abs_r[i][j2] + hb[j2] * abs_r[i][j1];
+      float qa = ja[i1] * abs_r[i2][j] + ja[i2] * abs_r[i1][j];
+      float qb = jb[j1] * abs_r[i][j2] + jb[j2] * abs_r[i][j1];
+      if (!axis(dist, ra, rb, qa, qb, len)) return 0;
+    }
+  }
+  // Skipped near-parallel axes can hide a gap of about their angle times the
+  // boxes' size; the inner boxes must overlap by more than that.
+  float slack = 0.01f + 2 * kParallel * (reach(a) + reach(b));
+  return inner < -slack ? 1 : -1;
+}
+
+int box_capsule(const ShapeDesc& box, const ShapeDesc& cap) {
+  Vec3 p, q;
+  segment(cap, p, q);
+  Quat inv = box.rotation.inverse();
+  p = inv * (p - box.position);
+  q = inv * (q - box.position);
+  float r = cap.world_radius;
+  float out = r + near_band(box, cap);
+  if (segment_box_distance_sq(p, q, box.half) > out * out) return 0;
+  Vec3 inner = shrunk(box.half, box_margin(box));
+  float in = r - 1e-3f;
+  if (in > 0 && segment_box_distance_sq(p, q, inner) < in * in) return 1;
+  return -1;
+}
+
+}  // namespace
+
 bool overlaps(const ShapeDesc& a, const ShapeDesc& b, bool* exact) {
   *exact = true;
   auto round = [](const ShapeDesc& d) {
@@ -296,6 +470,11 @@ bool overlaps(const ShapeDesc& a, const ShapeDesc& b, bool* exact) {
   }
   if (a.kind == ShapeKind::Sphere) return overlaps_sphere(b, a.position, a.world_radius);
   if (b.kind == ShapeKind::Sphere) return overlaps_sphere(a, b.position, b.world_radius);
+  int plain = -1;
+  if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Box) plain = box_box(a, b);
+  if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Capsule) plain = box_capsule(a, b);
+  if (a.kind == ShapeKind::Capsule && b.kind == ShapeKind::Box) plain = box_capsule(b, a);
+  if (plain >= 0) return plain == 1;
   *exact = false;
   return false;
 }

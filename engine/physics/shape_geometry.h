@@ -53,9 +53,12 @@ Vec3 closest_point(const ShapeDesc& d, Vec3 p);
 bool contains(const ShapeDesc& d, Vec3 p);
 bool overlaps_sphere(const ShapeDesc& d, Vec3 c, float r);
 Bounds bounds(const ShapeDesc& d);
-// Exact for spheres and capsules against anything but boxes against capsules
-// and boxes; *exact is cleared when the answer needs the general test.
+// Exact for spheres and capsules against anything; boxes against capsules and
+// boxes are settled unless they nearly touch. *exact is cleared when the
+// answer needs the general test.
 bool overlaps(const ShapeDesc& a, const ShapeDesc& b, bool* exact);
+// The margin the physics shape of a box keeps inside its faces.
+float box_margin(const ShapeDesc& d);
 void append_triangles(const ShapeDesc& d, std::vector<Vec3>& verts, std::vector<int>& tris);
 
 float segment_segment_distance_sq(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2);

@@ -70,6 +70,20 @@ World* World::current_or_null() {
   return g_current;
 }
 
+// A callback of a component that throws is logged and the frame goes on. A
+// template, so the per-component passes of every frame build no std::function.
+template <class F>
+void World::guarded(Component& c, const char* what, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    log_.error(c.game_object().name() + ": " + c.type_name() + "::" + what +
+               " failed: " + e.what());
+  } catch (...) {
+    log_.error(c.game_object().name() + ": " + c.type_name() + "::" + what + " failed");
+  }
+}
+
 // --- services -------------------------------------------------------------
 
 // Hooks walk a copy of the list: a service created inside a hook joins from the next one.
@@ -414,17 +428,6 @@ void World::for_each_live_component(F&& f) {
       Component* c = g->components_[j].get();
       if (c && c->started_ && c->enable_delivered_ && g->active_in_hierarchy_) f(*c);
     }
-  }
-}
-
-void World::guarded(Component& c, const char* what, const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    log_.error(c.game_object().name() + ": " + c.type_name() + "::" + what +
-               " failed: " + e.what());
-  } catch (...) {
-    log_.error(c.game_object().name() + ": " + c.type_name() + "::" + what + " failed");
   }
 }
 

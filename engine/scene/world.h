@@ -241,7 +241,8 @@ class World {
   void destroy_now(GameObject& g);
   void switch_scene(const SceneInfo& scene, bool additive);
   void tick_async_loads();
-  void guarded(Component& c, const char* what, const std::function<void()>& f);
+  template <class F>
+  void guarded(Component& c, const char* what, F&& f);
   void update_active(GameObject& g, bool parent_active);
 
   WorldOptions options_;
