@@ -1,0 +1,235 @@
+#include "bench/bench_yard.h"
+
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cstring>
+
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_source.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/world.h"
+
+namespace vbench {
+
+namespace {
+constexpr float kHalf = 40.0f;  // the yard is 80 m square
+constexpr int kPillars = 6;     // per side
+}  // namespace
+
+std::vector<Box> yard_boxes() {
+  std::vector<Box> boxes;
+  boxes.push_back({{0, -0.25f, 0}, {kHalf, 0.25f, kHalf}});
+  for (int x = 0; x < kPillars; ++x)
+    for (int z = 0; z < kPillars; ++z)
+      boxes.push_back({{-27.5f + x * 11.0f, 1.5f, -27.5f + z * 11.0f}, {1.0f, 1.5f, 1.0f}});
+  return boxes;
+}
+
+engine::GameObject* build_yard(engine::World& world) {
+  engine::GameObject* level = world.create("Level");
+  level->add<engine::NavMeshSource>();
+  bool floor = true;
+  for (const Box& b : yard_boxes()) {
+    engine::GameObject* g = world.create(floor ? "Floor" : "Pillar", &level->transform());
+    g->transform().set_position(b.centre);
+    g->add<engine::BoxCollider>()->size = b.half * 2.0f;
+    if (!floor) g->add<engine::NavMeshSource>(false);
+    floor = false;
+  }
+  world.service<engine::NavMesh>().bake(world);
+  return level;
+}
+
+std::vector<Vec3> beat(int i) {
+  float cx = -36.0f + static_cast<float>(i % 15) * 5.0f;
+  float cz = -36.0f + static_cast<float>((i / 15) % 15) * 5.0f;
+  return {{cx, 0, cz}, {cx + 8, 0, cz}, {cx + 8, 0, cz + 8}, {cx, 0, cz + 8}};
+}
+
+std::vector<std::vector<Vec3>> beats(int guards) {
+  std::vector<std::vector<Vec3>> all;
+  for (int i = 0; i < guards; ++i) all.push_back(beat(i));
+  return all;
+}
+
+std::vector<Vec3> beat_starts(int guards) {
+  std::vector<Vec3> starts;
+  for (int i = 0; i < guards; ++i) starts.push_back(beat(i)[0]);
+  return starts;
+}
+
+// --- Bullet ----------------------------------------------------------------------------
+
+struct RawBullet::Impl {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  btGhostPairCallback ghost_pairs;
+  std::vector<std::unique_ptr<btCollisionShape>> shapes;
+  std::vector<std::unique_ptr<btCollisionObject>> objects;
+  std::vector<btRigidBody*> capsules;
+  std::vector<btGhostObject*> sensors;
+
+  ~Impl() {
+    // Bodies leave the world before the shapes and the world itself go.
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+      world.removeCollisionObject(it->get());
+  }
+};
+
+RawBullet::RawBullet(const std::vector<Box>& statics, const std::vector<Vec3>& guards,
+                     GuardBody body)
+    : impl_(std::make_unique<Impl>()) {
+  Impl& m = *impl_;
+  m.broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&m.ghost_pairs);
+  for (const Box& b : statics) {
+    m.shapes.push_back(std::make_unique<btBoxShape>(btVector3(b.half.x, b.half.y, b.half.z)));
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, m.shapes.back().get());
+    info.m_startWorldTransform.setOrigin(btVector3(b.centre.x, b.centre.y, b.centre.z));
+    auto rb = std::make_unique<btRigidBody>(info);
+    m.world.addRigidBody(rb.get());
+    m.objects.push_back(std::move(rb));
+  }
+  m.shapes.push_back(std::make_unique<btCapsuleShape>(body.radius, 1.0f));
+  btCollisionShape* capsule = m.shapes.back().get();
+  m.shapes.push_back(std::make_unique<btSphereShape>(5.0f));
+  btCollisionShape* sphere = m.shapes.back().get();
+  for (Vec3 p : guards) {
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, capsule);
+    info.m_startWorldTransform.setOrigin(btVector3(p.x, 1, p.z));
+    auto rb = std::make_unique<btRigidBody>(info);
+    rb->setCollisionFlags(rb->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    rb->setActivationState(DISABLE_DEACTIVATION);
+    m.world.addRigidBody(rb.get());
+    m.capsules.push_back(rb.get());
+    m.objects.push_back(std::move(rb));
+    auto ghost = std::make_unique<btGhostObject>();
+    ghost->setCollisionShape(sphere);
+    ghost->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    ghost->getWorldTransform().setOrigin(btVector3(p.x, 1, p.z));
+    m.world.addCollisionObject(ghost.get(), btBroadphaseProxy::SensorTrigger,
+                               btBroadphaseProxy::AllFilter);
+    m.sensors.push_back(ghost.get());
+    m.objects.push_back(std::move(ghost));
+  }
+}
+
+RawBullet::~RawBullet() = default;
+
+void RawBullet::frame(const std::vector<Vec3>& positions, Vec3 hero, double& accum) {
+  Impl& m = *impl_;
+  for (std::size_t i = 0; i < m.capsules.size() && i < positions.size(); ++i) {
+    btTransform t = btTransform::getIdentity();
+    t.setOrigin(btVector3(positions[i].x, 1, positions[i].z));
+    m.capsules[i]->setWorldTransform(t);
+    m.sensors[i]->setWorldTransform(t);
+  }
+  accum += 1.0 / 60.0;
+  while (accum >= 0.02) {
+    accum -= 0.02;
+    m.world.stepSimulation(0.02f, 0);
+    for (auto* c : m.capsules) {
+      btVector3 from = c->getWorldTransform().getOrigin() + btVector3(0, 0.6f, 0);
+      btVector3 to(hero.x, 1, hero.z);
+      btCollisionWorld::ClosestRayResultCallback ray(from, to);
+      m.world.rayTest(from, to, ray);
+      benchmark::DoNotOptimize(ray.hasHit());
+    }
+  }
+}
+
+// --- Detour ----------------------------------------------------------------------------
+
+struct RawCrowd::Impl {
+  dtNavMesh* mesh = nullptr;
+  dtCrowd* crowd = nullptr;
+  std::vector<std::vector<Vec3>> routes;
+  std::vector<int> next;  // the route point after the one being walked to
+  float arrive_sq = 0;
+
+  ~Impl() {
+    dtFreeCrowd(crowd);
+    dtFreeNavMesh(mesh);
+  }
+  void request(int i) {
+    const float ext[3] = {2, 4, 2};
+    Vec3 t = routes[i][next[i]];
+    float pos[3] = {t.x, t.y, t.z}, nearest[3];
+    dtPolyRef ref = 0;
+    crowd->getNavMeshQuery()->findNearestPoly(pos, ext, crowd->getFilter(0), &ref, nearest);
+    crowd->requestMoveTarget(i, ref, nearest);
+    next[i] = (next[i] + 1) % static_cast<int>(routes[i].size());
+  }
+  Vec3 goal(int i) const {
+    int n = static_cast<int>(routes[i].size());
+    return routes[i][(next[i] + n - 1) % n];
+  }
+};
+
+RawCrowd::RawCrowd(const engine::NavGeometry& geometry, const engine::NavBakeSettings& settings,
+                   std::vector<std::vector<Vec3>> routes, GuardBody body, float arrive_sq)
+    : impl_(std::make_unique<Impl>()) {
+  Impl& m = *impl_;
+  m.routes = std::move(routes);
+  m.arrive_sq = arrive_sq;
+  engine::NavBakeResult baked = engine::bake_nav_data(geometry, settings);
+  if (baked.data.empty() || m.routes.empty()) return;
+  auto* data =
+      static_cast<unsigned char*>(dtAlloc(static_cast<int>(baked.data.size()), DT_ALLOC_PERM));
+  std::memcpy(data, baked.data.data(), baked.data.size());
+  m.mesh = dtAllocNavMesh();
+  m.mesh->init(data, static_cast<int>(baked.data.size()), DT_TILE_FREE_DATA);
+  m.crowd = dtAllocCrowd();
+  m.crowd->init(static_cast<int>(m.routes.size()), settings.agent_radius, m.mesh);
+  for (std::size_t i = 0; i < m.routes.size(); ++i) {
+    m.next.push_back(1 % static_cast<int>(m.routes[i].size()));
+    dtCrowdAgentParams p;
+    std::memset(&p, 0, sizeof(p));
+    p.radius = body.radius;
+    p.height = body.height;
+    p.maxAcceleration = 8.0f;
+    p.maxSpeed = body.speed;
+    p.collisionQueryRange = p.radius * 12.0f;
+    p.pathOptimizationRange = p.radius * 30.0f;
+    p.separationWeight = 2.0f;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
+                    DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    Vec3 start = m.routes[i][0];
+    float pos[3] = {start.x, start.y, start.z};
+    m.request(m.crowd->addAgent(pos, &p));
+  }
+}
+
+RawCrowd::~RawCrowd() = default;
+
+void RawCrowd::frame(std::vector<Vec3>& positions) {
+  Impl& m = *impl_;
+  if (!m.crowd) return;
+  m.crowd->update(1.0f / 60.0f, nullptr);
+  positions.resize(m.routes.size());
+  for (int i = 0; i < static_cast<int>(m.routes.size()); ++i) {
+    const dtCrowdAgent* a = m.crowd->getAgent(i);
+    positions[i] = {a->npos[0], a->npos[1], a->npos[2]};
+    Vec3 goal = m.goal(i);
+    float dx = goal.x - a->npos[0], dz = goal.z - a->npos[2];
+    if (dx * dx + dz * dz < m.arrive_sq) m.request(i);
+  }
+}
+
+void report_raw(benchmark::State& state, RawCrowd& crowd, RawBullet& bullet,
+                std::vector<Vec3>& positions, Vec3 hero, int frames) {
+  double accum = 0;
+  double crowd_us = micros_per_frame(frames, [&] { crowd.frame(positions); });
+  double bullet_us = micros_per_frame(frames, [&] { bullet.frame(positions, hero, accum); });
+  state.counters["raw_bullet_us"] = bullet_us;
+  state.counters["raw_crowd_us"] = crowd_us;
+  state.counters["raw_total_us"] = bullet_us + crowd_us;
+}
+
+}  // namespace vbench
