@@ -8,6 +8,10 @@
 //   co_await fixed_step();         after the next physics step
 //   co_await wait_until(pred);     checked once a frame
 //   co_await handle;               until another routine ends
+// Name a predicate before awaiting it: GCC 12 destroys a lambda with captures
+// twice when the lambda is written inside the co_await expression itself.
+//   auto done = [req] { return req->is_done(); };
+//   co_await wait_until(done);
 #pragma once
 
 #include <coroutine>
