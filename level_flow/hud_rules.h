@@ -8,6 +8,9 @@
 
 #include <string>
 
+#include "core/constants.h"
+#include "engine/scene/routine.h"
+
 namespace engine {
 class GameObject;
 class World;
@@ -45,6 +48,18 @@ void credit_run_cash(int amount);
 HealthController* heal_hero(engine::World& world, int amount);
 // A countdown as the HUDs show it: "mm:ss".
 std::string countdown_text(int seconds);
+// The mission countdown both HUDs run as "startTimer": the time left shown
+// once a second; running out while the level is in play fails it.
+template <class Hud>
+engine::Routine countdown(Hud& hud) {
+  hud.TimeToComplete_Timer = hud.timeToComplete;
+  while (hud.TimeToComplete_Timer >= 0) {
+    if (auto* label = hud.timerText.get()) label->text = countdown_text(hud.TimeToComplete_Timer);
+    hud.TimeToComplete_Timer -= 1;
+    co_await engine::wait_seconds(1);
+  }
+  if (Constants::isGameOver) hud.gameOver();
+}
 // The timer bar's drain per second for that many seconds left; 0 for none.
 float countdown_rate(int seconds);
 

@@ -185,16 +185,7 @@ void HudScript::updateHUD() {
 }
 
 engine::Routine HudScript::startTimer() {
-  TimeToComplete_Timer = timeToComplete;
-  while (true) {
-    if (TimeToComplete_Timer < 0) {
-      if (Constants::isGameOver) gameOver();
-      co_return;
-    }
-    set_text(timerText, hud_rules::countdown_text(TimeToComplete_Timer));
-    TimeToComplete_Timer -= 1;
-    co_await engine::wait_seconds(1);
-  }
+  return hud_rules::countdown(*this);
 }
 
 // --- pick-ups ------------------------------------------------------------------------

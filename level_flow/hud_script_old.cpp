@@ -208,16 +208,7 @@ void HudScript_old::startMission(bool enableFollow) {
 // --- countdown ------------------------------------------------------------------------------
 
 engine::Routine HudScript_old::startTimer() {
-  TimeToComplete_Timer = timeToComplete;
-  while (true) {
-    if (TimeToComplete_Timer < 0) {
-      if (Constants::isGameOver) gameOver();
-      co_return;
-    }
-    set_text(timerText, hud_rules::countdown_text(TimeToComplete_Timer));
-    TimeToComplete_Timer -= 1;
-    co_await engine::wait_seconds(1);
-  }
+  return hud_rules::countdown(*this);
 }
 
 engine::Routine HudScript_old::TimerProgress() {

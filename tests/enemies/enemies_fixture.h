@@ -10,6 +10,8 @@
 //      x=-15                     x=15
 #pragma once
 
+#include "tests/support/test_hero.h"
+
 #include <vector>
 
 #include "combat/health_controller.h"
@@ -76,19 +78,9 @@ class EnemiesTest : public SceneTest {
   // What the hero template must carry for the guards: the tag, a solid body
   // that rays and weapon boxes meet, health, and the heat meter on a child.
   void buildHero(engine::Vec3 at) {
-    hero = world.create("player_character");
-    hero->set_tag(Constants::MORLUN_TAG_PLAYER);
-    hero->transform().set_position(at);
-    auto* body = hero->add<engine::Rigidbody>();
-    // Simulated, so a guard's weapon box reports its contact, but held in place.
-    body->use_gravity = false;
-    body->constraints = 126;
-    auto* capsule = hero->add<engine::CapsuleCollider>();
-    capsule->radius = 0.4f;
-    capsule->height = 1.8f;
-    capsule->center = {0, 0.9f, 0};
-    heroHealth = hero->add<HealthController>();
-    heroHealth->characterType = HealthController::ObjectType::PLAYER;
+    TestHero h = build_test_hero(world, at);
+    hero = h.object;
+    heroHealth = h.health;
     meter = content::attach_heat_meter(world, *hero)->get<CoolDown>();
   }
 

@@ -5,6 +5,8 @@
 // value and the mission is running.
 #pragma once
 
+#include "tests/support/test_hero.h"
+
 #include "combat/health_controller.h"
 #include "core/constants.h"
 #include "core/methods.h"
@@ -37,18 +39,9 @@ class OldHudTest : public CoreTest {
   }
 
   void buildHero(engine::Vec3 at) {
-    hero = world.create("player_character");
-    hero->set_tag(Constants::MORLUN_TAG_PLAYER);
-    hero->transform().set_position(at);
-    auto* body = hero->add<engine::Rigidbody>();
-    body->use_gravity = false;
-    body->constraints = 126;
-    auto* capsule = hero->add<engine::CapsuleCollider>();
-    capsule->radius = 0.4f;
-    capsule->height = 1.8f;
-    capsule->center = {0, 0.9f, 0};
-    heroHealth = hero->add<HealthController>();
-    heroHealth->characterType = HealthController::ObjectType::PLAYER;
+    TestHero h = build_test_hero(world, at);
+    hero = h.object;
+    heroHealth = h.health;
     heroAudio = hero->add<engine::AudioSource>();
     heroAudio->play_on_awake = false;
   }
