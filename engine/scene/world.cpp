@@ -466,8 +466,13 @@ void World::step() {
   }
   if (steps == options_.max_fixed_steps_per_frame) time_.fixed_accum_ = 0;
   time_.delta_ = saved_delta;
-  // A routine holding on a physics step goes on in the frame the game resumes.
-  if (steps == 0 && time_.scale_ > 0) resume_where(WaitKind::FixedStep);
+  // A routine held on a physics step by the game's pause goes on in the frame
+  // the game resumes, even when that frame runs no step; every other one waits
+  // for the step itself.
+  if (time_.scale_ <= 0)
+    paused_mark_ = time_.frame_ + 1;
+  else if (steps == 0)
+    resume_where(WaitKind::FixedStep);
 
   // 2. Update.
   flush_starts();
@@ -603,8 +608,7 @@ void World::resume_where(WaitKind kind) {
     std::uint64_t frame = time_.frame_;
     if (kind == WaitKind::FixedStep) {
       ready = w.kind == WaitKind::FixedStep &&
-              (time_.fixed_steps_ > w.fixed_stamp ||
-               (w.stamp < frame && w.fixed_stamp == time_.fixed_steps_ && time_.scale_ > 0));
+              (time_.fixed_steps_ > w.fixed_stamp || (time_.scale_ > 0 && w.stamp < paused_mark_));
     } else if (kind == WaitKind::EndOfFrame) {
       ready = w.kind == WaitKind::EndOfFrame && w.stamp <= frame;
     } else {

@@ -272,6 +272,9 @@ class World {
   int build_depth_ = 0;
   std::vector<std::pair<ObjectId, int>> build_pending_;
   bool in_eof_pass_ = false;
+  // One past the last frame that ran at time scale 0 (0: none yet), so a wait
+  // that began before it knows it was held by a pause.
+  std::uint64_t paused_mark_ = 0;
   bool destroying_world_ = false;
   World* previous_ = nullptr;
 };

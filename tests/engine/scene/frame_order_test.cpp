@@ -159,6 +159,86 @@ TEST_F(FrameOrderTest, FixedStepWaitHoldsWhilePausedAndGoesOnInTheResumeFrame) {
   EXPECT_TRUE(h->saw_passed_in_update);
 }
 
+// At 60 frames and 50 steps a second, frames 1 to 7 run 0, 1, 1, 1, 1, 1, 0
+// steps: a wait that begins after frame k goes on in the first later frame that
+// runs a step, right after that step and before that frame's update.
+struct StepWaitCase {
+  const char* name;
+  int begin_after_frame;
+  int resumes_in_frame;
+};
+
+class StepWaitTable : public vtest::SceneTest,
+                      public ::testing::WithParamInterface<StepWaitCase> {};
+
+TEST_P(StepWaitTable, ResumesOnlyAfterThePhysicsStepItWaitedFor) {
+  struct StepProbe : engine::Service {
+    std::vector<std::string>* trace = nullptr;
+    void physics_step(engine::World& w, float) override {
+      trace->push_back("step " + std::to_string(w.time().frame_count()));
+    }
+  };
+  struct StepWaiter : engine::Behaviour<StepWaiter> {
+    std::vector<std::string>* trace = nullptr;
+    std::uint64_t steps_at_resume = 0;
+    Routine Wait() {
+      co_await engine::fixed_step();
+      steps_at_resume = world().time().fixed_step_count();
+      trace->push_back("resumed " + std::to_string(world().time().frame_count()));
+    }
+    void update() override {
+      trace->push_back("update " + std::to_string(world().time().frame_count()));
+    }
+  };
+  const StepWaitCase& c = GetParam();
+  std::vector<std::string> trace;
+  world.service<StepProbe>().trace = &trace;
+  auto* w = make()->add<StepWaiter>();
+  w->trace = &trace;
+  frames(c.begin_after_frame);
+  std::uint64_t steps_before = world.time().fixed_step_count();
+  trace.clear();
+  w->start_routine(w->Wait());
+  frames(c.resumes_in_frame - c.begin_after_frame - 1);
+  EXPECT_EQ(w->steps_at_resume, 0u) << "went on in a frame that ran no step";
+  EXPECT_EQ(world.time().fixed_step_count(), steps_before);
+  trace.clear();
+  frames(1);
+  std::string f = std::to_string(c.resumes_in_frame);
+  ASSERT_GE(trace.size(), 3u);
+  EXPECT_EQ(trace[0], "step " + f);
+  EXPECT_EQ(trace[1], "resumed " + f);
+  EXPECT_EQ(trace[2], "update " + f);
+  EXPECT_EQ(w->steps_at_resume, steps_before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StepWaitTable,
+                         ::testing::Values(StepWaitCase{"before_the_first_frame", 0, 2},
+                                           StepWaitCase{"after_a_frame_without_a_step", 1, 2},
+                                           StepWaitCase{"after_a_frame_with_a_step", 2, 3},
+                                           StepWaitCase{"after_frame_five", 5, 6},
+                                           StepWaitCase{"after_frame_six_skips_seven", 6, 8}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FrameOrderTest, StepWaitBegunInAFrameWithoutAStepWaitsForTheNextStep) {
+  // Begun in frame 7's update (a frame without a step): frame 8's step releases it.
+  struct LateWaiter : engine::Behaviour<LateWaiter> {
+    std::uint64_t resumed_in = 0;
+    void update() override {
+      if (world().time().frame_count() == 7) start_routine(Wait());
+    }
+    Routine Wait() {
+      co_await engine::fixed_step();
+      resumed_in = world().time().frame_count();
+    }
+  };
+  auto* w = make()->add<LateWaiter>();
+  frames(7);
+  EXPECT_EQ(w->resumed_in, 0u);
+  frames(1);
+  EXPECT_EQ(w->resumed_in, 8u);
+}
+
 TEST_F(FrameOrderTest, DelayedCallsRunInSchedulingOrderAndHoldWhilePaused) {
   struct Caller : engine::Behaviour<Caller> {
     std::vector<std::string> calls;
