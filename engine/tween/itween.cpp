@@ -327,30 +327,46 @@ TweenId ITween::rotate_by(GameObject& obj, Vec3 amount, float time) {
 
 // --- shake ---------------------------------------------------------------------------
 
-TweenId ITween::shake_position(GameObject& obj, const TweenArgs& a) {
-  TweenDesc s = common(obj, a);
+namespace {
+// Jitters what `get` reads by up to "amount" each way, calming towards the end,
+// and puts back what it read when it began.
+template <class Get, class Set>
+TweenId shake(TweenSystem& sys, TweenDesc s, const TweenArgs& a, bool local, Get get, Set set) {
   if (!a.has("easetype")) s.ease = Ease::Linear;  // the calming is the curve here
-  const bool local = flag_or(a, "islocal", false);
   auto origin = std::make_shared<Vec3>();
   Vec3 given = axes(a, "amount", Vec3::zero());
   Vec3 amount{std::fabs(given.x), std::fabs(given.y), std::fabs(given.z)};
-  s.begin = [origin, local](GameObject& g) { *origin = get_position(g, local); };
-  s.apply = [origin, local, amount](GameObject& g, const TweenDesc&, float k, float raw) {
+  s.begin = [origin, local, get](GameObject& g) { *origin = get(g, local); };
+  s.apply = [origin, local, amount, set](GameObject& g, const TweenDesc&, float k, float raw) {
     if (raw >= 1) {
-      set_position(g, local, *origin);
+      set(g, local, *origin);
       return;
     }
     Random& r = g.world().random();
     float calm = 1 - mathf::clamp01(k);
     Vec3 jitter{r.range(-amount.x, amount.x), r.range(-amount.y, amount.y),
                 r.range(-amount.z, amount.z)};
-    set_position(g, local, *origin + jitter * calm);
+    set(g, local, *origin + jitter * calm);
   };
-  return system(obj).start(std::move(s));
+  return sys.start(std::move(s));
+}
+}  // namespace
+
+TweenId ITween::shake_position(GameObject& obj, const TweenArgs& a) {
+  return shake(system(obj), common(obj, a), a, flag_or(a, "islocal", false), get_position,
+               set_position);
 }
 
 TweenId ITween::shake_position(GameObject& obj, Vec3 amount, float time) {
   return shake_position(obj, {{"amount", amount}, {"time", time}});
+}
+
+TweenId ITween::shake_rotation(GameObject& obj, const TweenArgs& a) {
+  return shake(system(obj), common(obj, a), a, flag_or(a, "islocal", true), get_euler, set_euler);
+}
+
+TweenId ITween::shake_rotation(GameObject& obj, Vec3 amount, float time) {
+  return shake_rotation(obj, {{"amount", amount}, {"time", time}});
 }
 
 // --- paths and control ---------------------------------------------------------------

@@ -92,6 +92,9 @@ class ITween {
   // back to where it started.
   static TweenId shake_position(GameObject& obj, const TweenArgs& args);
   static TweenId shake_position(GameObject& obj, Vec3 amount, float time);
+  // The same for the Euler angles (degrees, local by default): "amount", "time".
+  static TweenId shake_rotation(GameObject& obj, const TweenArgs& args);
+  static TweenId shake_rotation(GameObject& obj, Vec3 amount, float time);
 
   // Places the object (world space) at `percent` (0..1) of the smooth curve
   // through the points.

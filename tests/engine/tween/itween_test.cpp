@@ -250,6 +250,25 @@ TEST_F(ITweenTest, ShakeJittersLessAndLessThenReturnsHome) {
   EXPECT_EQ(g->transform().position(), (Vec3{1, 2, 3}));
 }
 
+TEST_F(ITweenTest, RotationShakeJittersTheAnglesThenRestoresThem) {
+  auto* g = make();
+  g->transform().set_local_euler_angles({0, 90, 0});
+  auto* moved = make();
+  moved->transform().set_position({1, 2, 3});
+  ITween::shake_rotation(*g, {0.5f, 0.5f, 0.5f}, 0.35f);
+  float widest = 0;
+  for (int i = 0; i < 10; ++i) {
+    frames(1);
+    widest = std::max(
+        widest, engine::angle_between(g->transform().rotation(), engine::Quat::euler(0, 90, 0)));
+    EXPECT_EQ(g->transform().position(), Vec3::zero());  // the place is left alone
+  }
+  EXPECT_GT(widest, 0.05f);
+  EXPECT_LE(widest, 0.9f);  // within half a degree on each axis
+  frames(15);
+  EXPECT_LT(engine::angle_between(g->transform().rotation(), engine::Quat::euler(0, 90, 0)), 1e-3f);
+}
+
 TEST_F(ITweenTest, PathsPassThroughTheirPoints) {
   const std::vector<Vec3> line{{0, 0, 0}, {5, 0, 0}, {10, 0, 0}};
   EXPECT_NEAR(ITween::path_length(line), 10, 1e-3);
