@@ -105,6 +105,19 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   world_->component_attached(ref);
 }
 
+// The world's lookups by name and tag are kept in step with every change.
+void GameObject::set_name(std::string name) {
+  if (name == name_) return;
+  if (world_) world_->object_renamed(*this, name_, name);
+  name_ = std::move(name);
+}
+
+void GameObject::set_tag(std::string tag) {
+  if (tag == tag_) return;
+  if (world_) world_->object_retagged(*this, tag_, tag);
+  tag_ = std::move(tag);
+}
+
 void GameObject::set_active(bool active) {
   if (active_self_ == active) return;
   active_self_ = active;

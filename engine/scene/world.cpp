@@ -55,6 +55,8 @@ World::~World() {
   for (auto* list : {&objects_, &templates_})
     for (auto it = list->rbegin(); it != list->rend(); ++it)
       while (!(*it)->components_.empty()) (*it)->components_.pop_back();
+  by_name_.clear();
+  by_tag_.clear();
   objects_.clear();
   templates_.clear();
   service_order_.clear();
@@ -135,9 +137,50 @@ GameObject* World::new_object(std::string name, bool is_template) {
     raw->active_in_hierarchy_ = false;
     templates_.push_back(std::move(g));
   } else {
+    index_add(by_name_, raw->name_, *raw);
+    index_add(by_tag_, raw->tag_, *raw);
     objects_.push_back(std::move(g));
   }
   return raw;
+}
+
+void World::index_add(ObjectIndex& index, const std::string& key, GameObject& g) {
+  auto it = index.find(std::string_view(key));
+  if (it == index.end()) it = index.emplace(key, std::vector<GameObject*>{}).first;
+  auto& list = it->second;
+  // New objects go last; a renamed one joins at its place in creation order.
+  if (list.empty() || list.back()->creation_ < g.creation_) {
+    list.push_back(&g);
+    return;
+  }
+  auto at = std::lower_bound(list.begin(), list.end(), g.creation_,
+                             [](const GameObject* o, std::uint64_t c) { return o->creation_ < c; });
+  list.insert(at, &g);
+}
+
+void World::index_remove(ObjectIndex& index, std::string_view key, GameObject& g) {
+  auto it = index.find(key);
+  if (it == index.end()) return;
+  auto& list = it->second;
+  list.erase(std::remove(list.begin(), list.end(), &g), list.end());
+}
+
+void World::object_renamed(GameObject& g, const std::string& from, const std::string& to) {
+  if (g.template_) return;
+  index_remove(by_name_, from, g);
+  index_add(by_name_, to, g);
+}
+
+void World::object_retagged(GameObject& g, const std::string& from, const std::string& to) {
+  if (g.template_) return;
+  index_remove(by_tag_, from, g);
+  index_add(by_tag_, to, g);
+}
+
+const std::vector<GameObject*>& World::objects_named(std::string_view name) const {
+  static const std::vector<GameObject*> none;
+  auto it = by_name_.find(name);
+  return it == by_name_.end() ? none : it->second;
 }
 
 GameObject* World::create(std::string name, Transform* parent) {
@@ -274,7 +317,7 @@ GameObject* World::copy_tree(const GameObject& src, Transform* parent, bool as_t
   std::function<GameObject*(const GameObject&, Transform*)> make = [&](const GameObject& s,
                                                                        Transform* p) {
     GameObject* d = new_object(s.name_, as_template);
-    d->tag_ = s.tag_;
+    d->set_tag(s.tag_);
     d->layer_ = s.layer_;
     d->active_self_ = s.active_self_;
     d->transform_.local_position_ = s.transform_.local_position_;
@@ -369,29 +412,31 @@ std::vector<GameObject*> World::root_objects() const {
 GameObject* World::find(std::string_view name) const {
   auto slash = name.find('/');
   if (slash != std::string_view::npos) {
-    std::string_view root = name.substr(0, slash);
-    for (const auto& o : objects_)
-      if (!o->transform().parent() && o->name_ == root && o->active_in_hierarchy_ &&
-          !o->destroy_pending_)
+    for (GameObject* o : objects_named(name.substr(0, slash)))
+      if (!o->transform().parent() && o->active_in_hierarchy_ && !o->destroy_pending_)
         if (Transform* t = o->transform().find(name.substr(slash + 1)))
           if (t->game_object().active_in_hierarchy_) return &t->game_object();
     return nullptr;
   }
-  for (const auto& o : objects_)
-    if (o->name_ == name && o->active_in_hierarchy_ && !o->destroy_pending_) return o.get();
+  for (GameObject* o : objects_named(name))
+    if (o->active_in_hierarchy_ && !o->destroy_pending_) return o;
   return nullptr;
 }
 
 GameObject* World::find_with_tag(std::string_view tag) const {
-  for (const auto& o : objects_)
-    if (o->tag_ == tag && o->active_in_hierarchy_ && !o->destroy_pending_) return o.get();
+  auto it = by_tag_.find(tag);
+  if (it == by_tag_.end()) return nullptr;
+  for (GameObject* o : it->second)
+    if (o->active_in_hierarchy_ && !o->destroy_pending_) return o;
   return nullptr;
 }
 
 std::vector<GameObject*> World::find_all_with_tag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  for (const auto& o : objects_)
-    if (o->tag_ == tag && o->active_in_hierarchy_ && !o->destroy_pending_) out.push_back(o.get());
+  auto it = by_tag_.find(tag);
+  if (it == by_tag_.end()) return out;
+  for (GameObject* o : it->second)
+    if (o->active_in_hierarchy_ && !o->destroy_pending_) out.push_back(o);
   return out;
 }
 
@@ -830,6 +875,10 @@ void World::destroy_now(GameObject& root) {
     GameObject* o = *it;
     o->components_.clear();
     o->transform_.children_.clear();
+    if (!o->template_) {
+      index_remove(by_name_, o->name_, *o);
+      index_remove(by_tag_, o->tag_, *o);
+    }
     o->world_ = nullptr;
   }
 }

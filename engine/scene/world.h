@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -103,6 +104,10 @@ class World {
   GameObject* find_with_tag(std::string_view tag) const;
   // In creation order, so "the first found" is stable.
   std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
+  // Every scene object with this name, in creation order, active or not and
+  // including those being destroyed this frame. One hash lookup: the world
+  // keeps it up to date across creation, renaming and destruction.
+  const std::vector<GameObject*>& objects_named(std::string_view name) const;
   template <class T>
   T* find_object_of_type(bool include_inactive = false) const {
     for (const auto& o : objects_)
@@ -204,7 +209,9 @@ class World {
   std::size_t routine_count() const;
   bool in_end_of_frame_pass() const { return in_eof_pass_; }
 
-  // Internal: component enable changes and attachment.
+  // Internal: component enable changes and attachment, renaming.
+  void object_renamed(GameObject& g, const std::string& from, const std::string& to);
+  void object_retagged(GameObject& g, const std::string& from, const std::string& to);
   void component_attached(Component& c);
   void component_enabled_changed(Component& c);
   void object_active_changed(GameObject& g);
@@ -217,6 +224,15 @@ class World {
     int index;
     SceneBuilder build;
   };
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  // Scene objects by name or tag, each list in creation order.
+  using ObjectIndex =
+      std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>>;
+  static void index_add(ObjectIndex& index, const std::string& key, GameObject& g);
+  static void index_remove(ObjectIndex& index, std::string_view key, GameObject& g);
 
   void add_service(std::type_index type, std::unique_ptr<Service> s);
   template <class F>
@@ -254,6 +270,7 @@ class World {
   bool simulated_clock_ = true;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> templates_;
+  ObjectIndex by_name_, by_tag_;
   std::uint64_t next_creation_ = 1;
   std::vector<std::pair<ObjectId, int>> start_queue_;
   std::vector<std::pair<Ref<GameObject>, double>> delayed_destroys_;

@@ -28,8 +28,16 @@ bool matches(const GameObject& g, std::string_view path) {
 std::vector<Button*> UiSystem::find_buttons(std::string_view name_or_path) const {
   std::vector<Button*> out;
   if (name_or_path.empty()) return out;
-  for (Button* b : world_.find_objects_of_type<Button>())
-    if (matches(b->game_object(), name_or_path)) out.push_back(b);
+  // Only objects bearing the path's last name can match: the world's name
+  // lookup lists them in creation order, as a walk of every object would.
+  std::size_t slash = name_or_path.rfind('/');
+  std::string_view last =
+      slash == std::string_view::npos ? name_or_path : name_or_path.substr(slash + 1);
+  for (GameObject* g : world_.objects_named(last)) {
+    if (g->is_destroying() || !g->active_in_hierarchy()) continue;
+    if (!matches(*g, name_or_path)) continue;
+    for (Button* b : g->get_all<Button>()) out.push_back(b);
+  }
   return out;
 }
 

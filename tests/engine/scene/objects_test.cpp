@@ -1,6 +1,9 @@
 // Handles, templates, lookups, routines that end with their object, scenes.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -78,6 +81,108 @@ TEST_F(ObjectsTest, LookupsAnswerActiveObjectsInCreationOrder) {
   c->set_active(false);
   EXPECT_FALSE(child->active_in_hierarchy());
   EXPECT_EQ(world.find("child"), nullptr);
+}
+
+// The name and tag lookups are an index the world keeps; each step below
+// changes the world one way and the lookups must answer as a walk of every
+// object would (active objects, creation order).
+TEST_F(ObjectsTest, LookupsFollowCreationRenamingRetaggingActivationAndDestruction) {
+  using V = std::vector<GameObject*>;
+  GameObject* a = make("Door");
+  GameObject* b = make("Door");
+  GameObject* c = make("Key");
+  GameObject* t = world.create_template("Door");
+  t->set_tag("Hint");
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::function<V()> doors;  // find_all_with_tag("Hint") after the step
+    GameObject* (*first_door)(GameObject*, GameObject*, GameObject*);
+  };
+  GameObject* copy = nullptr;
+  auto tag_all = [&] {
+    for (auto* g : {a, b, c}) g->set_tag("Hint");
+  };
+  const Step steps[] = {
+      {"tagged", tag_all,
+       [&] {
+         return V{a, b, c};
+       },
+       [](GameObject* a, GameObject*, GameObject*) { return a; }},
+      {"first renamed away", [&] { a->set_name("Gate"); },
+       [&] {
+         return V{a, b, c};
+       },
+       [](GameObject*, GameObject* b, GameObject*) { return b; }},
+      {"renamed back: creation order, not renaming order", [&] { a->set_name("Door"); },
+       [&] {
+         return V{a, b, c};
+       },
+       [](GameObject* a, GameObject*, GameObject*) { return a; }},
+      {"deactivated", [&] { a->set_active(false); },
+       [&] {
+         return V{b, c};
+       },
+       [](GameObject*, GameObject* b, GameObject*) { return b; }},
+      {"retagged", [&] { b->set_tag("Untagged"); }, [&] { return V{c}; },
+       [](GameObject*, GameObject* b, GameObject*) { return b; }},
+      {"a copy of the template joins last", [&] { copy = world.instantiate(*t); },
+       [&] {
+         return V{c, copy};
+       },
+       [](GameObject*, GameObject* b, GameObject*) { return b; }},
+      {"activated again", [&] { a->set_active(true); },
+       [&] {
+         return V{a, c, copy};
+       },
+       [](GameObject* a, GameObject*, GameObject*) { return a; }},
+      {"destroyed: gone at once from the lookups", [&] { world.destroy(a); },
+       [&] {
+         return V{c, copy};
+       },
+       [](GameObject*, GameObject* b, GameObject*) { return b; }},
+      {"after the frame", [&] { frames(1); },
+       [&] {
+         return V{c, copy};
+       },
+       [](GameObject*, GameObject* b, GameObject*) { return b; }},
+      {"key renamed to a door", [&] { c->set_name("Door"); },
+       [&] {
+         return V{c, copy};
+       },
+       [](GameObject*, GameObject* b, GameObject*) { return b; }},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.act();
+    EXPECT_EQ(world.find_all_with_tag("Hint"), s.doors());
+    EXPECT_EQ(world.find_with_tag("Hint"), s.doors().front());
+    EXPECT_EQ(world.find("Door"), s.first_door(a, b, c));
+  }
+  EXPECT_EQ(world.find("Key"), nullptr);
+  EXPECT_EQ(world.objects_named("Door"), (V{b, c, copy}));
+  world.destroy(b);
+  world.destroy(c);
+  world.destroy(copy);
+  frames(1);
+  EXPECT_EQ(world.find("Door"), nullptr);
+  EXPECT_TRUE(world.objects_named("Door").empty());
+  EXPECT_EQ(world.find_with_tag("Hint"), nullptr);
+}
+
+TEST_F(ObjectsTest, ASceneSwitchEmptiesTheLookupsOfWhatItUnloaded) {
+  world.register_scene("Next", 1, [](engine::World& w) { w.create("Door")->set_tag("Hint"); });
+  Ref<GameObject> old(make("Door"));
+  old->set_tag("Hint");
+  GameObject* kept = make("Keeper");
+  world.dont_destroy_on_load(kept);
+  world.load_scene("Next");
+  frames(1);
+  EXPECT_FALSE(old);
+  ASSERT_NE(world.find("Door"), nullptr);
+  EXPECT_EQ(world.find("Door")->scene(), "Next");
+  EXPECT_EQ(world.find_all_with_tag("Hint").size(), 1u);
+  EXPECT_EQ(world.find("Keeper"), kept);
 }
 
 struct Looper : engine::Behaviour<Looper> {

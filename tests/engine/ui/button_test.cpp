@@ -153,6 +153,23 @@ TEST_F(ButtonTest, PressByNameOrPathFindsTheButtonThatCanAct) {
   EXPECT_EQ(clicks.size(), 2u);
 }
 
+TEST_F(ButtonTest, ButtonsAreFoundByTheirNameAsItIsNowAndNotOnceDestroyed) {
+  auto* panel = make("Result");
+  Button* next = button("Next", panel);
+  Button* later = button("Next", panel);  // created later: found second
+  EXPECT_EQ(ui().find_buttons("Next"), (std::vector<Button*>{next, later}));
+  next->game_object().set_name("Continue");
+  EXPECT_EQ(ui().find_buttons("Next"), (std::vector<Button*>{later}));
+  EXPECT_EQ(ui().find_buttons("Result/Continue"), (std::vector<Button*>{next}));
+  next->game_object().set_name("Next");
+  EXPECT_EQ(ui().find_buttons("Result/Next"), (std::vector<Button*>{next, later}));
+  world.destroy(&later->game_object());
+  EXPECT_EQ(ui().find_buttons("Next"), (std::vector<Button*>{next}));
+  frames(1);
+  EXPECT_EQ(ui().find_buttons("Next"), (std::vector<Button*>{next}));
+  EXPECT_TRUE(ui().press("Next"));
+}
+
 TEST_F(ButtonTest, TheInputDriversPressesActAtTheStartOfTheNextFrame) {
   struct Watcher : engine::Behaviour<Watcher> {
     std::vector<std::string>* clicks;
