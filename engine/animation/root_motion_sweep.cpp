@@ -29,7 +29,7 @@ class Sweeper {
     for (int i = 0; i <= kMaxSkips; ++i) {
       RaycastHit hit;
       if (!physics_.sphere_cast(origin + dir * travelled, radius, dir, max_dist - travelled, hit,
-                                mask_, QueryTriggers::Ignore))
+                                mask_, QueryTriggers::Ignore, &mover_))
         return max_dist;
       if (blocks(hit)) {
         if (normal) *normal = hit.normal;
@@ -46,7 +46,7 @@ class Sweeper {
   // Distance a ray travels before it meets something that blocks.
   float ray(Vec3 origin, Vec3 dir, float max_dist) {
     for (const RaycastHit& hit :
-         physics_.raycast_all(origin, dir, max_dist, mask_, QueryTriggers::Ignore))
+         physics_.raycast_all(origin, dir, max_dist, mask_, QueryTriggers::Ignore, &mover_))
       if (blocks(hit)) return hit.distance;
     return max_dist;
   }

@@ -891,11 +891,13 @@ struct PhysicsWorld::Impl {
     std::uint32_t mask;
     bool triggers;
     Vec3 origin;
-    float start_radius;  // below 0: a ray (skip colliders holding the origin)
+    float start_radius;               // below 0: a ray (skip colliders holding the origin)
+    const Transform* skip = nullptr;  // the caster's tree, never met
 
     bool accepts(const ColliderEntry& e) const {
       if (!(mask & (1u << e.layer))) return false;
       if (e.trigger && !triggers) return false;
+      if (skip && e.object().transform().is_child_of(*skip)) return false;
       if (start_radius < 0) return !detail::contains(e.desc, origin);
       return !detail::overlaps_sphere(e.desc, origin, start_radius);
     }
@@ -904,7 +906,11 @@ struct PhysicsWorld::Impl {
       auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);
       int role = o->getUserIndex();
       if (role == kRoleShadow) return false;
-      if (role == kRoleBody) return true;
+      if (role == kRoleBody) {
+        // A body's solids all sit at or below its object.
+        const auto* b = static_cast<const BodyEntry*>(o->getUserPointer());
+        return !skip || !b->rb->game_object().transform().is_child_of(*skip);
+      }
       return accepts(*static_cast<const ColliderEntry*>(o->getUserPointer()));
     }
   };
@@ -941,12 +947,12 @@ struct PhysicsWorld::Impl {
   };
 
   std::vector<RaycastHit> ray(Vec3 origin, Vec3 dir, float max_dist, std::uint32_t mask,
-                              QueryTriggers qt, bool all) {
+                              QueryTriggers qt, bool all, const Transform* skip = nullptr) {
     float len = dir.length();
     if (len <= 1e-9f || !(max_dist > 0)) return {};
     max_dist = std::min(max_dist, kFarAway);
     Vec3 to = origin + dir * (max_dist / len);
-    QueryRules rules{this, mask, qt == QueryTriggers::Collide, origin, -1};
+    QueryRules rules{this, mask, qt == QueryTriggers::Collide, origin, -1, skip};
     RayCallback cb(rules, all, origin, to);
     dynamics.rayTest(bt(origin), bt(to), cb);
     std::vector<RaycastHit> hits = std::move(cb.hits);
@@ -997,14 +1003,14 @@ struct PhysicsWorld::Impl {
   };
 
   bool sweep_sphere(Vec3 origin, float radius, Vec3 dir, float max_dist, RaycastHit& out,
-                    std::uint32_t mask, QueryTriggers qt) {
+                    std::uint32_t mask, QueryTriggers qt, const Transform* skip = nullptr) {
     float len = dir.length();
     if (len <= 1e-9f || !(max_dist > 0) || !(radius > 0)) return false;
     max_dist = std::min(max_dist, kFarAway);
     Vec3 to = origin + dir * (max_dist / len);
     btSphereShape sphere(radius);
     btTransform f(btQuaternion::getIdentity(), bt(origin)), t(btQuaternion::getIdentity(), bt(to));
-    QueryRules rules{this, mask, qt == QueryTriggers::Collide, origin, radius};
+    QueryRules rules{this, mask, qt == QueryTriggers::Collide, origin, radius, skip};
     SweepCallback cb(rules, max_dist);
     dynamics.convexSweepTest(&sphere, f, t, cb);
     if (qt == QueryTriggers::Collide) {
@@ -1242,15 +1248,19 @@ bool PhysicsWorld::linecast(Vec3 from, Vec3 to, RaycastHit& hit, std::uint32_t m
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycast_all(Vec3 origin, Vec3 dir, float max_dist,
-                                                  std::uint32_t mask, QueryTriggers triggers) {
+                                                  std::uint32_t mask, QueryTriggers triggers,
+                                                  const GameObject* caster) {
   impl_->sync();
-  return impl_->ray(origin, dir, max_dist, mask, triggers, true);
+  return impl_->ray(origin, dir, max_dist, mask, triggers, true,
+                    caster ? &caster->transform() : nullptr);
 }
 
 bool PhysicsWorld::sphere_cast(Vec3 origin, float radius, Vec3 dir, float max_dist, RaycastHit& hit,
-                               std::uint32_t mask, QueryTriggers triggers) {
+                               std::uint32_t mask, QueryTriggers triggers,
+                               const GameObject* caster) {
   impl_->sync();
-  return impl_->sweep_sphere(origin, radius, dir, max_dist, hit, mask, triggers);
+  return impl_->sweep_sphere(origin, radius, dir, max_dist, hit, mask, triggers,
+                             caster ? &caster->transform() : nullptr);
 }
 
 std::vector<Collider*> PhysicsWorld::overlap_sphere(Vec3 center, float radius, std::uint32_t mask,

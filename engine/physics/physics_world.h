@@ -21,6 +21,7 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 class CharacterController;
 class World;
@@ -51,12 +52,16 @@ class PhysicsWorld : public Service {
   bool linecast(Vec3 from, Vec3 to, RaycastHit& hit, std::uint32_t mask = kDefaultRaycastLayers,
                 QueryTriggers triggers = QueryTriggers::Ignore);
   // Every hit, nearest first.
+  // `caster`, when given, and everything below it are left out before any
+  // shape test, so a body's own colliders cost nothing.
   std::vector<RaycastHit> raycast_all(Vec3 origin, Vec3 dir, float max_dist,
                                       std::uint32_t mask = kDefaultRaycastLayers,
-                                      QueryTriggers triggers = QueryTriggers::Ignore);
+                                      QueryTriggers triggers = QueryTriggers::Ignore,
+                                      const GameObject* caster = nullptr);
   bool sphere_cast(Vec3 origin, float radius, Vec3 dir, float max_dist, RaycastHit& hit,
                    std::uint32_t mask = kDefaultRaycastLayers,
-                   QueryTriggers triggers = QueryTriggers::Ignore);
+                   QueryTriggers triggers = QueryTriggers::Ignore,
+                   const GameObject* caster = nullptr);
   // In registration order.
   std::vector<Collider*> overlap_sphere(Vec3 center, float radius, std::uint32_t mask = kAllLayers,
                                         QueryTriggers triggers = QueryTriggers::Ignore);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/rigidbody.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 namespace {
@@ -97,6 +98,34 @@ TEST_F(Queries, SphereCastSkipsWhatItStartsIn) {
   engine::RaycastHit hit;
   ASSERT_TRUE(physics().sphere_cast(eye, 0.2f, Vec3::forward(), 30, hit));
   EXPECT_EQ(hit.game_object(), hero);
+}
+
+TEST_F(Queries, ACasterNeverMeetsItsOwnTreeWithOrWithoutABody) {
+  // A shield carried 1.5 m ahead of the guard, a wall further on.
+  box("Shield", {0, 1, 1.5f}, {1, 2, 0.2f}, false, &guard->transform());
+  box("Wall", {0, 1, 6}, {4, 3, 0.3f});
+  for (bool with_body : {false, true}) {
+    SCOPED_TRACE(with_body ? "with a body" : "without a body");
+    if (with_body) guard->add<engine::Rigidbody>()->use_gravity = false;
+    engine::RaycastHit hit;
+    ASSERT_TRUE(physics().sphere_cast(eye, 0.2f, Vec3::forward(), 30, hit));
+    EXPECT_EQ(hit.game_object()->name(), "Shield");
+    ASSERT_TRUE(physics().sphere_cast(eye, 0.2f, Vec3::forward(), 30, hit,
+                                      engine::kDefaultRaycastLayers, engine::QueryTriggers::Ignore,
+                                      guard));
+    EXPECT_EQ(hit.game_object()->name(), "Wall");
+    auto all = physics().raycast_all(eye, Vec3::forward(), 30, engine::kDefaultRaycastLayers,
+                                     engine::QueryTriggers::Ignore, guard);
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all[0].game_object()->name(), "Wall");
+    for (const auto& h : all) EXPECT_NE(h.game_object()->name(), "Shield");
+    // Someone else's cast still meets the shield.
+    auto from_hero =
+        physics().raycast_all({0, 1, 3}, -Vec3::forward(), 30, engine::kDefaultRaycastLayers,
+                              engine::QueryTriggers::Ignore, hero);
+    ASSERT_FALSE(from_hero.empty());
+    EXPECT_EQ(from_hero[0].game_object()->name(), "Shield");
+  }
 }
 
 TEST_F(Queries, OverlapSphereFindsSolidsAndTriggersOnRequest) {
