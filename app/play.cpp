@@ -331,6 +331,8 @@ PlayReport PlayRun::finish() {
   out_ << "[" << fixed2(world.time().unscaled_time()) << "] stopped after " << report_.frames
        << " frames (" << fixed2(world.time().time()) << " s of game time) in scene "
        << world.active_scene() << ": " << report_.ending << "\n";
+  if (world.time().target_frame_rate() > 0)
+    out_ << "target frame rate: " << world.time().target_frame_rate() << "\n";
 
   if (pilot_ || !report_.results.empty()) {
     out_ << "results:\n";

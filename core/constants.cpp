@@ -211,3 +211,7 @@ void Constants::setIsGunUnLocked(std::int64_t gunId, bool) {
   for (WeaponInfo& w : CachedServerData_Weapons)
     if (w.id == gunId) w.count += 1;
 }
+
+std::string Constants::PACKAGE_NAME() {
+  return engine::World::current().settings().get("appId");
+}

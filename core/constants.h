@@ -323,6 +323,9 @@ class Constants {
   struct WeaponDamage {
     static constexpr float DEFAULT = 5.0f;
   };
+  // The game's own application identifier, the "appId" setting (empty when
+  // unset); the cross-promotion list skips the entry that carries it.
+  static std::string PACKAGE_NAME();
 
   // --- numbers ----------------------------------------------------------------
   static constexpr int LEVELS_IN_BUILD = 21;

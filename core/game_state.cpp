@@ -41,6 +41,18 @@ void GameState::loadGameplayScene() {
   if (engine::GameObject* splash = VideoObj.get()) splash->set_active(true);
 }
 
+engine::Routine GameState::WaitAndContinue() {
+  co_await engine::wait_seconds(3);
+}
+
+void GameState::OnAchievementsLoaded(int count) {
+  world().log().debug("GPGUI: Loaded Achievements: " + std::to_string(count));
+}
+
+void GameState::HandleAdLoaded() {
+  world().log().debug("HandleAdLoaded event received.");
+}
+
 void GameState::update() {
   const engine::Input& input = world().service<engine::Input>();
   bool released = input.get_key_up(engine::KeyCode::Escape) || input.get_key_up(engine::KeyCode::P);

@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 
 class GameState : public engine::Behaviour<GameState> {
  public:
@@ -28,7 +29,17 @@ class GameState : public engine::Behaviour<GameState> {
   // Activates the splash object; called by name after 0.1 s.
   void loadGameplayScene();
 
+  // Hooks of the platform game service and the advert service that the
+  // game never wires up: the sign-in does nothing, the rest only log.
+  void LoginToLeaderboard() {}
+  engine::Routine WaitAndContinue();  // waits 3 s and ends
+  void OnAchievementsLoaded(int count);
+  void HandleAdLoaded();
+
   static void register_methods(engine::MethodTable<GameState>& m) {
     m.add("loadGameplayScene", &GameState::loadGameplayScene);
+    m.add("LoginToLeaderboard", &GameState::LoginToLeaderboard);
+    m.add("WaitAndContinue", &GameState::WaitAndContinue);
+    m.add("HandleAdLoaded", &GameState::HandleAdLoaded);
   }
 };

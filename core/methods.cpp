@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "core/constants.h"
 #include "core/preference_manager.h"
 #include "engine/audio/audio_source.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_mesh.h"
 
@@ -138,6 +140,12 @@ std::vector<std::string> Methods::generateSubset(const std::string& text) {
   std::stable_sort(out.begin(), out.end(),
                    [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
   return out;
+}
+
+std::optional<LevelData> Methods::loadAndGetLevelData(int episode, int level) {
+  const std::string path = "Assets/ZeltorLevelFiles/EP" + std::to_string(episode) + "LVL" +
+                           std::to_string(level) + ".asset";
+  return engine::World::current().service<engine::Resources>().load<LevelData>(path);
 }
 
 void Methods::reset_for_tests() {

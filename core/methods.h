@@ -3,6 +3,7 @@
 // random numbers from the world's one seedable generator, and small sums.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/world.h"
+#include "modes/wave/level_data.h"
 
 namespace engine {
 class AudioSource;
@@ -91,6 +93,9 @@ class Methods {
   static int Sign(float x);
   // Every non-empty subsequence of the characters in order, shortest first.
   static std::vector<std::string> generateSubset(const std::string& text);
+  // The wave level asset "Assets/ZeltorLevelFiles/EP<episode>LVL<level>.asset";
+  // empty (with the path in the log) when it is missing or broken.
+  static std::optional<LevelData> loadAndGetLevelData(int episode, int level);
 
   // Back to the start values (tests only).
   static void reset_for_tests();

@@ -62,3 +62,7 @@ class SingeltonBase : public engine::Behaviour<T> {
 
   static inline engine::Ref<T> _instance;
 };
+
+// The earlier base, with the same behaviour; nothing derives from it.
+template <class T>
+using SingeltonBase_old = SingeltonBase<T>;

@@ -7,10 +7,31 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "level_flow/hint_desc.h"
+#include "level_flow/hints_serial_activation.h"
 
 void EnemyPetrol::register_methods(engine::MethodTable<EnemyPetrol>& m) {
   m.add("startPetrolling", &EnemyPetrol::startPetrolling);
   m.add("GotoNextPoint", &EnemyPetrol::GotoNextPoint);
+  m.add("special_Case", &EnemyPetrol::special_Case);
+  m.add("RemainInSight", &EnemyPetrol::RemainInSight);
+}
+
+void EnemyPetrol::special_Case() {
+  if (is_reached_at_destination) return;
+  engine::GameObject* holder = world().find_with_tag("HintSerializer");
+  auto* hints = holder ? holder->get<HintsSerialActivation>() : nullptr;
+  HintDesc* hint = hints ? hints->current() : nullptr;
+  if (!hint || hint->enemiesNeedtokilled != 100) return;
+  is_reached_at_destination = true;
+  hint->enemiesNeedtokilled = 0;
+}
+
+engine::Routine EnemyPetrol::RemainInSight() {
+  for (;;) {
+    CollideToPlayer = true;
+    co_await engine::end_of_frame();
+  }
 }
 
 void EnemyPetrol::start() {

@@ -35,6 +35,10 @@ class EnemyPetrol : public engine::Behaviour<EnemyPetrol> {
   void OnSightEnter(engine::Collider& other);
   void startPetrolling();
   void GotoNextPoint();
+  // Once per level: a current hint that waits for 100 kills stops waiting.
+  void special_Case();
+  // Keeps the guard seeing the hero: sets CollideToPlayer every frame.
+  engine::Routine RemainInSight();
 
   void start() override;
   void on_trigger_exit(engine::Collider& other) override;

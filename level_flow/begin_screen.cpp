@@ -9,6 +9,7 @@
 #include "engine/tween/itween.h"
 #include "level_flow/animate_tween_using_position_array.h"
 #include "level_flow/tavrik_spawn_manager.h"
+#include "level_flow/zombie_flyby.h"
 #include "menus/main_menu_manager.h"
 #include "player/follow.h"
 
@@ -160,6 +161,27 @@ void BeginScreen::MissionStart() {
     if (TavrikSpawnManager* builder = spawnManager.get()) builder->EnableEnemiesAndKids();
 }
 
+// --- the zombie fly-by (nothing starts it) ---------------------------------------------
+
+void BeginScreen::ShowZombies() {
+  setFollow(false);
+  engine::GameObject* c = cam.get();
+  engine::GameObject* target = camTarget.get();
+  if (!c || !target) {
+    invoke("MissionStart", 0);
+    return;
+  }
+  zombie_flyby::glide_out(*c, *target, 4);
+  invoke("ZombieCamReset", 5);
+}
+
+void BeginScreen::ZombieCamReset() {
+  engine::GameObject* c = cam.get();
+  engine::GameObject* back = camReset.get();
+  if (c && back) zombie_flyby::glide_back(*c, *back, 4);
+  invoke("MissionStart", 3);
+}
+
 void BeginScreen::register_methods(engine::MethodTable<BeginScreen>& m) {
   m.add("ShowBeginButton", &BeginScreen::ShowBeginButton);
   m.add("onMissionContinuePressed", &BeginScreen::onMissionContinuePressed);
@@ -169,4 +191,6 @@ void BeginScreen::register_methods(engine::MethodTable<BeginScreen>& m) {
   m.add("CamReset", &BeginScreen::CamReset);
   m.add("showMinimap", &BeginScreen::showMinimap);
   m.add("Delay", &BeginScreen::Delay);
+  m.add("ShowZombies", &BeginScreen::ShowZombies);
+  m.add("ZombieCamReset", &BeginScreen::ZombieCamReset);
 }

@@ -51,6 +51,8 @@ class BeginScreen : public engine::Behaviour<BeginScreen> {
  private:
   void showMinimap();
   void Delay();
+  void ShowZombies();
+  void ZombieCamReset();
   void setFollow(bool on);
   void startMission();
   engine::Routine ShowCaveAround();

@@ -22,6 +22,7 @@
 #include "level_flow/level_win_fail_old.h"
 #include "level_flow/show_hint_dailog.h"
 #include "level_flow/tavrik_spawn_manager.h"
+#include "level_flow/zombie_flyby.h"
 #include "menus/energy_manager.h"
 #include "menus/scene_spawn_manager.h"
 #include "menus/services/ga_manager.h"
@@ -159,21 +160,14 @@ void HudScript_old::ShowZombies() {
     invoke("MissionStart", 0);
     return;
   }
-  camera->transform().set_forward(target->transform().position() - camera->transform().position());
-  camera->transform().set_local_rotation(target->transform().local_rotation());
-  engine::ITween::move_to(
-      *camera,
-      {{"position", target->transform().local_position()}, {"time", 4.0f}, {"islocal", true}});
+  zombie_flyby::glide_out(*camera, *target, 4);
   invoke("ZombieCamReset", 5);
 }
 
 void HudScript_old::ZombieCamReset() {
-  if (engine::GameObject* camera = cam.get()) {
-    if (engine::GameObject* back = camReset.get()) {
-      engine::ITween::move_to(*camera, back->transform().position(), 4);
-      camera->transform().set_local_rotation(back->transform().local_rotation());
-    }
-  }
+  engine::GameObject* camera = cam.get();
+  engine::GameObject* back = camReset.get();
+  if (camera && back) zombie_flyby::glide_back(*camera, *back, 4);
   invoke("MissionStart", 3);
 }
 

@@ -89,6 +89,11 @@ class TavrikSpawnManager : public engine::Behaviour<TavrikSpawnManager> {
   void SetPlayerStartTexture();
   void spawnDayNight();
   void EnableCinematic() {}
+  // Placements the level files carry no data for; they place nothing.
+  void spawnCameraShiftPoints() {}
+  void spawnSwitchPositions() {}
+  void spawnDoors() {}
+  void spawnkids() {}
 
   void start() override;
 

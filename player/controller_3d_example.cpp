@@ -40,6 +40,7 @@ void show(const engine::Ref<engine::GameObject>& g, bool on) {
 // --- creation and start -------------------------------------------------------
 
 void Controller3DExample::awake() {
+  world().time().set_target_frame_rate(60);
   // The receiver swings the first weapon until a pick-up changes it.
   if (eventReceiver && !weapons.empty()) eventReceiver->weapon = weapons.front();
 }

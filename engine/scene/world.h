@@ -44,6 +44,10 @@ class Time {
   std::uint64_t fixed_step_count() const { return fixed_steps_; }
   float time_scale() const { return scale_; }
   void set_time_scale(float s) { scale_ = s < 0 ? 0 : s; }
+  // The frame rate the game asks the platform for; -1 leaves it to the
+  // platform. Headless frames keep their fixed length whatever it says.
+  int target_frame_rate() const { return target_frame_rate_; }
+  void set_target_frame_rate(int fps) { target_frame_rate_ = fps > 0 ? fps : -1; }
 
  private:
   friend class World;
@@ -52,6 +56,7 @@ class Time {
   double fixed_accum_ = 0;
   std::uint64_t frame_ = 0, fixed_steps_ = 0;
   float scale_ = 1;
+  int target_frame_rate_ = -1;
 };
 
 // An asynchronous scene load: progress climbs to 0.9 while it loads and holds

@@ -1,5 +1,6 @@
 #include "menus/services/call_for_data.h"
 
+#include "core/constants.h"
 #include "engine/net/web_request.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -31,7 +32,7 @@ void CallForData::reset_for_tests() {
 void CallForData::awake() {
   engine::Settings& s = world().settings();
   if (url.empty()) url = playMovie::catalogueUrl(s.get("crossPromotionBaseUrl"));
-  if (CurrentAppPackageName.empty()) CurrentAppPackageName = s.get("appId");
+  if (CurrentAppPackageName.empty()) CurrentAppPackageName = Constants::PACKAGE_NAME();
 }
 
 void CallForData::start() {

@@ -38,7 +38,7 @@ class CallForData : public engine::Behaviour<CallForData> {
   // Empty takes the settings' "crossPromotionBaseUrl" + "/games/getjson".
   std::string url;
   engine::Json jsonvale;
-  // Empty takes the settings' "appId".
+  // Empty takes the game's own identifier (Constants::PACKAGE_NAME).
   std::string CurrentAppPackageName;
   bool DataDone = false;
   float requestTimeout = 10;

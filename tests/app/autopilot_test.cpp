@@ -131,6 +131,14 @@ TEST(Autopilot, EndsARunThatCannotFinishWithALossReportInItsTimeLimit) {
   EXPECT_NE(out.str().find("results:\n  none"), std::string::npos) << out.str();
 }
 
+TEST(Autopilot, TheRunReportsTheFrameRateTheHeroAsksFor) {
+  app::PlayOptions o = autopilot_in_level(1);
+  o.seconds = 1;
+  std::ostringstream out, err;
+  app::run_play(o, out, err);
+  EXPECT_NE(out.str().find("target frame rate: 60\n"), std::string::npos) << out.str();
+}
+
 // --- recorded runs ----------------------------------------------------------------------
 
 TEST(RecordedRun, ReplaysAnAutopilotRunToTheSameEventsSavedValuesAndResult) {

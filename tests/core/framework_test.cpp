@@ -288,3 +288,23 @@ TEST_F(StartUp, EarlyPausesOnlyLogTheRealTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartUp, TheServiceHooksOnlyLogAndTheWaitEndsAfterThreeSeconds) {
+  GameState* state = create_root();
+  state->LoginToLeaderboard();
+  state->OnAchievementsLoaded(7);
+  EXPECT_TRUE(logged("GPGUI: Loaded Achievements: 7"));
+  state->HandleAdLoaded();
+  EXPECT_TRUE(logged("HandleAdLoaded event received."));
+
+  engine::RoutineHandle wait = state->start_routine("WaitAndContinue");
+  ASSERT_TRUE(wait.running());
+  seconds(2.9);
+  EXPECT_TRUE(wait.running());
+  seconds(0.2);
+  EXPECT_FALSE(wait.running());
+}
+
+}  // namespace

@@ -1,10 +1,14 @@
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 #include "core/methods.h"
+#include "core/methods_old.h"
 #include "core/preference_manager.h"
 #include "engine/audio/audio_source.h"
+#include "engine/kits/pool_manager.h"
+#include "engine/resources/resources.h"
 #include "tests/core/core_fixture.h"
 
 namespace {
@@ -168,6 +172,52 @@ TEST_F(Utilities, SmallArithmetic) {
   EXPECT_NEAR(Methods::getAngle({1, 1}, {0, 0}), engine::kPi / 4, 1e-6);
   EXPECT_EQ(Methods::generateSubset("abc"),
             (std::vector<std::string>{"a", "b", "c", "ab", "ac", "bc", "abc"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Utilities, LoadsTheShippedWaveLevelAndNamesAMissingOne) {
+  std::optional<LevelData> level = Methods::loadAndGetLevelData(1, 1);
+  ASSERT_TRUE(level.has_value());
+  EXPECT_EQ(level->missionType, LevelData::MissionType::StandAndDeliver);
+  ASSERT_EQ(level->enemyCount.size(), 5u);
+  ASSERT_EQ(level->enemyData.size(), 5u);
+  EXPECT_EQ(level->enemyData[3].type, EnemyDO::Type::Helicopter);
+  EXPECT_EQ(level->enemyData[4].type, EnemyDO::Type::Tank);
+
+  EXPECT_FALSE(Methods::loadAndGetLevelData(1, 99).has_value());
+  EXPECT_TRUE(logged("Resource not found: Assets/ZeltorLevelFiles/EP1LVL99.asset"));
+}
+
+TEST_F(Utilities, RefusesAWaveLevelWithTooManyKindsOrAnUnknownField) {
+  world.service<engine::Resources>().set_root(VOSTRAND_TEST_DATA "/resources/Waves");
+  EXPECT_FALSE(Methods::loadAndGetLevelData(1, 2).has_value());
+  EXPECT_TRUE(logged("enemyCount: at most 5 unit kinds"));
+  EXPECT_TRUE(logged("enemyData[0].armour: not a field of this record"));
+}
+
+TEST_F(Utilities, PoolSoundsPlayWhereTheObjectStandsOnlyWithSoundOn) {
+  engine::GameObject* bell = make("Bell");
+  bell->transform().set_position({1, 2, 3});
+  auto* source = bell->add<engine::AudioSource>();
+  source->clip = engine::make_clip("alarm", 1.0f);
+  source->volume = 0.5f;
+  auto& pool = world.service<engine::PoolManager>();
+
+  PreferenceManager::setSoundStatus(false);
+  Methods_old::playPoolSound(bell);
+  EXPECT_TRUE(pool.played_sounds().empty());
+
+  PreferenceManager::setSoundStatus(true);
+  Methods_old::playPoolSound(bell);
+  Methods_old::playPoolSound(make("Silent"));  // no source: nothing
+  Methods_old::playPoolSound(nullptr);
+  ASSERT_EQ(pool.played_sounds().size(), 1u);
+  EXPECT_EQ(pool.played_sounds()[0].clip, "alarm");
+  EXPECT_FLOAT_EQ(pool.played_sounds()[0].position.y, 2);
+  EXPECT_FLOAT_EQ(pool.played_sounds()[0].volume, 0.5f);
 }
 
 }  // namespace

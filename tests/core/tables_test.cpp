@@ -2,11 +2,13 @@
 
 #include "core/counter.h"
 #include "core/game_methods.h"
+#include "core/game_records.h"
 #include "core/guns_unlock_data.h"
 #include "core/item_upgrade_manager.h"
 #include "core/level_position_data.h"
 #include "core/preference_manager.h"
 #include "core/stat_constants.h"
+#include "level_flow/level_info.h"
 #include "tests/core/core_fixture.h"
 
 namespace {
@@ -134,6 +136,19 @@ TEST_F(UpgradeBackup, ResetRollsTheUpgradesBackAndKeepsCapacityReadable) {
   EXPECT_EQ(PreferenceManager::getAirGunDamageLevel(1), 3);
   EXPECT_FALSE(ItemUpgradeManager::getIsUpgradePending());
   EXPECT_EQ(ItemUpgradeManager::getGoldDelta(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UnusedRecords, StartEmptyWithADefaultLevel) {
+  EXPECT_TRUE(WeaponCategory{}.categories.empty());
+  const LevelInfo info;
+  EXPECT_EQ(info.levelNumber, 0);
+  EXPECT_EQ(info.LevelSpawner.levelDuration, 180);
+  EXPECT_EQ(TransitionParams{}.easing, engine::Ease::Linear);
+  EXPECT_EQ(SC::P_LEVEL_3, 12);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "enemies/ai_controller.h"
 #include "enemies/enemy_petrol.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "level_flow/hint_desc.h"
+#include "level_flow/hints_serial_activation.h"
 #include "tests/enemies/enemies_fixture.h"
 
 namespace {
@@ -134,6 +136,59 @@ TEST_F(PatrolTest, HeroEnteringABystandersSightVolumeSetsNothing) {
   putHero({0, 0, -6});
   seconds(0.2);
   EXPECT_TRUE(patrol->CollideToPlayer) << "a guard's volume does";
+}
+
+}  // namespace
+
+namespace {
+
+// A hint sequence tagged as the scene's, its current hint waiting for kills.
+class PatrolSpecialCase : public vtest::EnemiesTest {
+ protected:
+  HintDesc* makeSequence(int kills) {
+    engine::GameObject* holder = make("HintSerializer");
+    holder->set_tag("HintSerializer");
+    auto* sequence = holder->add<HintsSerialActivation>();
+    auto* hint = make("Hint")->add<HintDesc>();
+    hint->enemiesNeedtokilled = kills;
+    sequence->Hints.emplace_back(hint);
+    return hint;
+  }
+};
+
+TEST_F(PatrolSpecialCase, AHundredKillHintStopsWaitingOnceALevel) {
+  struct Case {
+    int kills;
+    bool reached_before;
+    int kills_after;
+    bool reached_after;
+  };
+  for (const Case c :
+       {Case{100, false, 0, true}, Case{100, true, 100, true}, Case{3, false, 3, false}}) {
+    EnemyPetrol::is_reached_at_destination = c.reached_before;
+    HintDesc* hint = makeSequence(c.kills);
+    auto* patrol = make("Guard")->add<EnemyPetrol>();
+    patrol->special_Case();
+    EXPECT_EQ(hint->enemiesNeedtokilled, c.kills_after) << c.kills << " " << c.reached_before;
+    EXPECT_EQ(EnemyPetrol::is_reached_at_destination, c.reached_after);
+    world.destroy(&hint->game_object());
+    world.destroy(world.find("HintSerializer"));
+    frames(1);
+  }
+  // No sequence in the scene: nothing to do.
+  EnemyPetrol::is_reached_at_destination = false;
+  make("Guard")->add<EnemyPetrol>()->special_Case();
+  EXPECT_FALSE(EnemyPetrol::is_reached_at_destination);
+}
+
+TEST_F(PatrolSpecialCase, RemainInSightKeepsTheSightFlagSetEveryFrame) {
+  auto* patrol = make("Guard")->add<EnemyPetrol>();
+  patrol->start_routine("RemainInSight");
+  for (int i = 0; i < 5; ++i) {
+    patrol->CollideToPlayer = false;
+    frames(1);
+    EXPECT_TRUE(patrol->CollideToPlayer) << "frame " << i;
+  }
 }
 
 }  // namespace

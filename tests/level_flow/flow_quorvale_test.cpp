@@ -16,6 +16,7 @@
 #include "level_flow/hints_serial_activation.h"
 #include "level_flow/level_end_latch.h"
 #include "level_flow/tavrik_spawn_manager.h"
+#include "player/follow.h"
 #include "tests/level_flow/flow_fixture.h"
 
 namespace {
@@ -113,6 +114,44 @@ TEST_F(Quorvale, Level12FromMissionStartToTheResultScreen) {
   EXPECT_TRUE(result->WinTitle->active_self());
   EXPECT_GE(Constants::StarsEarned, 1);
   EXPECT_EQ(PreferenceManager::getLevelStars(12, 1), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Quorvale, TheZombieFlyByGlidesOutAndBackThenStartsTheMission) {
+  load(12);
+  ASSERT_NE(begin, nullptr);
+  Follow* rig = world.find_object_of_type<Follow>();
+  ASSERT_NE(rig, nullptr);
+  engine::GameObject* view = make("ZombieView");
+  view->transform().set_position({4, 6, -3});
+  view->transform().set_euler_angles({20, 90, 0});
+  engine::GameObject* back = make("CamReset");
+  back->transform().set_position({-2, 3, 8});
+  begin->cam = &rig->game_object();
+  begin->camTarget = view;
+  begin->camReset = back;
+  engine::GameObject& cam = rig->game_object();
+
+  begin->invoke("ShowZombies", 0);
+  frames(1);
+  EXPECT_FALSE(rig->enabled()) << "the rig lets go of the camera";
+  EXPECT_NEAR(cam.transform().euler_angles().y, 90, 0.5f);
+  seconds(4.1);
+  EXPECT_LT(engine::distance(cam.transform().local_position(), {4, 6, -3}), 0.05f);
+
+  seconds(0.9);  // 5 s: the way back begins
+  const float away = engine::distance(cam.transform().position(), {-2, 3, 8});
+  seconds(2.8);
+  EXPECT_LT(engine::distance(cam.transform().position(), {-2, 3, 8}), away);
+  EXPECT_FALSE(begin->missionStarted);
+  seconds(0.3);  // 8 s: the mission starts and the rig takes over
+  EXPECT_TRUE(begin->missionStarted);
+  EXPECT_TRUE(rig->enabled());
+  for (AIController* brain : world.find_objects_of_type<AIController>(true))
+    EXPECT_TRUE(brain->enabled());
 }
 
 }  // namespace

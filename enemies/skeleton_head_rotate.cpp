@@ -1,0 +1,5 @@
+#include "enemies/skeleton_head_rotate.h"
+
+engine::Routine SkeletonHeadRotate::RotateHead() {
+  co_await engine::next_frame();
+}
