@@ -286,7 +286,10 @@ void AIController::startNav() {
 }
 
 bool AIController::canCatch() const {
-  if (isDead || hudOverride || freezeMe) return false;
+  // hudOverride is no reason to let the hero go: a punch holds it for the
+  // moment of the hit reaction, and the game over that stands every guard
+  // down also ends the level, which levelStillRunning sees.
+  if (isDead || freezeMe) return false;
   if (auto* health = game_object().get<HealthController>(); health && health->isDead())
     return false;
   return levelStillRunning(world());
@@ -296,7 +299,7 @@ engine::Routine AIController::InSight() {
   catchPending_ = true;
   co_await engine::wait_seconds(1);
   catchPending_ = false;
-  // The level may have been won, or this guard killed, frozen or stood down
+  // The level may have been won or lost, or this guard killed or frozen
   // meanwhile: a late catch must not turn that into a loss.
   if (!canCatch()) co_return;
   HudScript_old* hud = nullptr;

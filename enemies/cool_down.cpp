@@ -23,14 +23,14 @@ void showText(const engine::Ref<engine::Text>& t, bool on) {
   if (t) t->game_object().set_active(on);
 }
 
-// The guard behind a sensor can still press the hero: alive, awake, on duty.
+// The guard behind a sensor still presses the hero while it lives. A frozen
+// guard standing inside presses too (the freeze stops its brain, not the
+// meter), and a punch's hit reaction (hudOverride) is no stand-down.
 bool guardActive(const CoolDownEnemyScript& sensor) {
   if (sensor.isDead) return false;
   if (HealthController* hc = sensor.EnemyHC.get(); hc && (hc->isDead() || hc->isEnemyDead))
     return false;
-  if (AIController* ai = sensor.EnemyAI.get();
-      ai && (ai->isDead || ai->freezeMe || ai->hudOverride))
-    return false;
+  if (AIController* ai = sensor.EnemyAI.get(); ai && ai->isDead) return false;
   return true;
 }
 
@@ -96,7 +96,7 @@ engine::Routine CoolDown::heatingLoop() {
          !Constants::isLevelComplete) {
     co_await engine::wait_seconds(1);
     // After the wait the level may have ended, the guards left, or every
-    // counted guard fallen, frozen or stood down: then this second adds no heat.
+    // counted guard fallen: then this second adds no heat.
     // Only a listed guard presses: a firing guard's sight counts it twice and
     // leaving takes back one count, so the counter can outlast every listed
     // guard until the dead-guard sweep clears it, and that leftover must

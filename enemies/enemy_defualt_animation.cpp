@@ -5,6 +5,17 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/game_object.h"
 
+void EnemyDefualtAnimation::copyFrom(const DefaultAnimationSettings& s) {
+  AnimationStates = s.AnimationStates;
+  lineOfSight = s.lineOfSight;
+  WaitToAttack = s.WaitToAttack;
+  isInSomestate = s.isInSomestate;
+  isAttackingEnemy = s.isAttackingEnemy;
+  alertAll = s.alertAll;
+  AdjustOffSet = s.AdjustOffSet;
+  OffSet = s.OffSet;
+}
+
 void EnemyDefualtAnimation::setAnimation() {
   AIController* brain = AI ? AI.get() : game_object().get<AIController>();
   if (brain) {
@@ -15,25 +26,27 @@ void EnemyDefualtAnimation::setAnimation() {
   }
   if (AdjustOffSet)
     if (auto* agent = game_object().get<engine::NavMeshAgent>()) agent->base_offset = OffSet;
-  if (!isInSomestate || !anim) return;
+  engine::Animator* animator =
+      anim ? anim.get() : game_object().get_in_children<engine::Animator>();
+  if (!isInSomestate || !animator) return;
   switch (AnimationStates) {
     case Animations_::Eating:
-      anim->set_trigger("Eating");
+      animator->set_trigger("Eating");
       break;
     case Animations_::Dancing:
-      anim->set_trigger("Dancing");
+      animator->set_trigger("Dancing");
       break;
     case Animations_::Idle:
-      anim->set_trigger("StandIdle");
+      animator->set_trigger("StandIdle");
       break;
     case Animations_::Swimming:
-      anim->set_trigger("Swimming");
+      animator->set_trigger("Swimming");
       break;
     case Animations_::SwimIdle:
-      anim->set_trigger("SwimIdle");
+      animator->set_trigger("SwimIdle");
       break;
     case Animations_::PunchingBag:
-      anim->set_trigger("punchingBag");
+      animator->set_trigger("punchingBag");
       break;
   }
 }

@@ -9,6 +9,7 @@ namespace engine {
 class Animator;
 }
 class AIController;
+struct DefaultAnimationSettings;
 
 class EnemyDefualtAnimation : public engine::Behaviour<EnemyDefualtAnimation> {
  public:
@@ -28,10 +29,24 @@ class EnemyDefualtAnimation : public engine::Behaviour<EnemyDefualtAnimation> {
   bool lineOfSight = true;
   bool WaitToAttack = false;
   bool isInSomestate = false;
-  engine::Ref<engine::Animator> anim;
-  engine::Ref<AIController> AI;
+  engine::Ref<engine::Animator> anim;  // own animator when unset
+  engine::Ref<AIController> AI;        // own brain when unset
   Animations_ AnimationStates = Animations_::Idle;
 
-  // Called by the builder after the brains are switched on.
+  void copyFrom(const DefaultAnimationSettings& s);
+  // Called by the mission start after the brains are switched on.
   void setAnimation();
+};
+
+// The pose settings a placement carries (a level definition's guard entry,
+// a bat's spawn record), copied into the guard's component.
+struct DefaultAnimationSettings {
+  EnemyDefualtAnimation::Animations_ AnimationStates = EnemyDefualtAnimation::Animations_::Idle;
+  bool lineOfSight = true;
+  bool WaitToAttack = false;
+  bool isInSomestate = false;
+  bool isAttackingEnemy = true;
+  bool alertAll = false;
+  bool AdjustOffSet = false;
+  float OffSet = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "enemies/ai_controller.h"
+#include "enemies/beat.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
@@ -53,17 +54,7 @@ void EnemyPetrol::GotoNextPoint() {
   const int n = static_cast<int>(points.size());
   destPoint = engine::mathf::clamp(destPoint, 0, n - 1);
   if (agent && points[destPoint]) agent->set_destination(points[destPoint]->transform().position());
-  if (is_civilian) {
-    // A redraw can only find a different point when there are two or more.
-    if (n >= 2) {
-      const int current = destPoint;
-      do {
-        destPoint = world().random().range(0, n);
-      } while (destPoint == current);
-    }
-  } else {
-    destPoint = (destPoint + 1) % n;
-  }
+  destPoint = nextBeatPoint(destPoint, n, is_civilian, world().random());
 }
 
 engine::Routine EnemyPetrol::patrolLoop() {

@@ -119,8 +119,25 @@ const Names kCameraAngles = {
 const Names kSceneNames = {{"Quorvale", 1},       {"FalkrestAirPort", 2}, {"FalkrestBank", 3},
                            {"FalkrestCasino", 4}, {"FalkrestHotel", 5},   {"FalkrestHouse", 6},
                            {"FalkrestShop", 7}};
+const Names kAnimations = {{"Eating", 0},   {"Dancing", 1},  {"Idle", 2},
+                           {"Swimming", 3}, {"SwimIdle", 4}, {"PunchingBag", 5}};
 const Names kFloors = {
     {"NotSelected", 0}, {"GroundFloor", 1}, {"FirstFloor", 2}, {"SecondFloor", 3}};
+
+void read_pose_settings(JsonReader& r, std::optional<DefaultAnimationSettings>& out) {
+  out.emplace();
+  DefaultAnimationSettings& a = *out;
+  Fields f(r);
+  f.enumeration("AnimationStates", a.AnimationStates, kAnimations)
+      .opt("lineOfSight", a.lineOfSight)
+      .opt("WaitToAttack", a.WaitToAttack)
+      .opt("isInSomestate", a.isInSomestate)
+      .opt("isAttackingEnemy", a.isAttackingEnemy)
+      .opt("alertAll", a.alertAll)
+      .opt("AdjustOffSet", a.AdjustOffSet)
+      .opt("OffSet", a.OffSet);
+  f.reject_unknown();
+}
 
 void read_guard(JsonReader& r, GuardMarker& m) {
   Fields f(r);
@@ -155,7 +172,8 @@ void read_guard(JsonReader& r, GuardMarker& m) {
       .opt("batCount", d.batCount)
       .opt("is_need_to_chase", d.is_need_to_chase)
       .opt("PetrolPositionsList", m.PetrolPositionsList)
-      .point("targetCellposition", m.targetCellposition);
+      .point("targetCellposition", m.targetCellposition)
+      .opt("AnimationState", m.AnimationState, read_pose_settings);
   f.reject_unknown();
 }
 

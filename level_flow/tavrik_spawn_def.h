@@ -10,6 +10,7 @@
 
 #include "core/constants.h"
 #include "core/level_position_data.h"
+#include "enemies/enemy_defualt_animation.h"
 #include "level_content/hurdles_data.h"
 #include "level_content/lift_floors.h"
 #include "level_flow/civilian_data.h"
@@ -37,6 +38,8 @@ struct GuardMarker {
   // The marker's patrol route; empty keeps the template's own.
   std::vector<engine::Vec3> PetrolPositionsList;
   std::optional<engine::Vec3> targetCellposition;
+  // The guard's start pose (an idle animation, waiting to be attacked, ...).
+  std::optional<DefaultAnimationSettings> AnimationState;
 };
 
 struct CivilianMarker {

@@ -10,7 +10,9 @@
 #include "enemies/civilian.h"
 #include "enemies/civilian_ai.h"
 #include "enemies/cool_down_enemy_script.h"
+#include "enemies/enemy_defualt_animation.h"
 #include "enemies/enemy_petrol.h"
+#include "enemies/guard_alertby_prisoner_ai.h"
 #include "enemies/kill_bonus_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -324,6 +326,18 @@ void TavrikSpawnManager::spawnEnemies() {
       brain->is_firing_enemy = d.is_firing_enemy;
       brain->freezeMe = d.is_freeze_onStart;
       brain->unfreezeTime = d.unfreezeTime;
+    }
+    if (entry.AnimationState)
+      if (auto* pose = guard->get<EnemyDefualtAnimation>()) pose->copyFrom(*entry.AnimationState);
+    if (d.hasAlertAI) {
+      auto* alarm = guard->add<GuardAlertbyPrisonerAI>();
+      if (auto* h = guard->get<HealthController>()) alarm->SetupHitCallBack(*h);
+      alarm->id = d.aiID;
+      alarm->guardIDs = d.guardsIDs;
+      alarm->shouldReportGuard = d.canReportToGuards;
+      if (entry.targetCellposition)
+        alarm->targetCellposition =
+            waypoints(world(), {*entry.targetCellposition}, "TargetCell").front();
     }
     if (d.is_Vampire)
       if (auto* bats = guard->get_in_children<BatsSpawning>(true)) bats->batCount = d.batCount;
@@ -642,6 +656,10 @@ void TavrikSpawnManager::EnableEnemiesAndKids() {
       if (auto* anim = g->get_in_children<engine::Animator>(true)) anim->set_enabled(false);
       if (GameObject* los = brain->lineofsight.get()) los->set_active(false);
     }
+    // Only a placement that carries a pose plays one: the template's defaults
+    // would show the cone of a guard frozen from the start again.
+    if (def.positions[i].AnimationState)
+      if (auto* pose = g->get<EnemyDefualtAnimation>()) pose->setAnimation();
   }
   for (auto& ref : WifeObjects)
     if (GameObject* g = ref.get())

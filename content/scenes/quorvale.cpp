@@ -5,16 +5,17 @@
 #include "combat/health_controller.h"
 #include "content/layers.h"
 #include "content/scenes/compound_map.h"
+#include "content/scenes/heat_meter_hud.h"
 #include "content/scenes/quorvale_hud.h"
+#include "content/templates/bystander.h"
 #include "content/templates/guard.h"
 #include "content/templates/hero.h"
 #include "core/constants.h"
 #include "enemies/ai_controller.h"
-#include "enemies/civilian_ai.h"
+#include "enemies/cool_down.h"
 #include "engine/audio/audio_source.h"
 #include "engine/kits/mini_map.h"
 #include "engine/navigation/nav_mesh.h"
-#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "engine/scene/service.h"
@@ -60,7 +61,7 @@ const Track kMusic[] = {{"LevelMusicCalm", 95}, {"LevelMusicTense", 110}, {"Leve
 // them here for every later build (a retry reloads the scene).
 struct QuorvaleTemplates : engine::Service {
   bool built = false;
-  Ref<GameObject> hero, rig, bystander;
+  Ref<GameObject> hero, rig, bystander, wife;
   std::vector<Ref<GameObject>> guards, traps, lights, fire;
   Ref<GameObject> hammer, wrench, bat, knife, gameComplete, key, cash, firstAid, food, gun,
       wrongKey, lever, teleport, wallText, computerRoom, gasCylinder, timeBomb, diamond, card;
@@ -152,19 +153,8 @@ QuorvaleTemplates& templates(engine::World& world) {
     }
     k.guards.emplace_back(g);
   }
-  {
-    GameObject* b = world.create_template("Bystander");
-    b->set_tag(Constants::MORLUN_TAG_CIVILIAN);
-    b->add<CivilianAI>();
-    auto* agent = b->add<engine::NavMeshAgent>();
-    agent->radius = 0.4f;
-    agent->set_enabled(false);  // the builder switches it on where it placed it
-    auto* capsule = b->add<engine::CapsuleCollider>();
-    capsule->radius = 0.4f;
-    capsule->height = 1.8f;
-    capsule->center = {0, 0.9f, 0};
-    k.bystander = b;
-  }
+  k.bystander = build_bystander_template(world);
+  k.wife = build_wife_template(world);
   for (int i = 0; i < kTrapKinds; ++i) k.traps.emplace_back(trap_template(world, i));
   for (int i = 0; i < kLightKinds; ++i) {
     GameObject* l = world.create_template(i == 0 ? "CeilingLamp" : "FloodLight");
@@ -244,6 +234,10 @@ void build_quorvale(engine::World& world) {
   GameObject* hero = spawn_hero_with_rig(world, *k.hero, *k.rig);
   if (hero) {
     attach_heat_meter(world, *hero);
+    // The partner walks after this point, a step behind the hero.
+    GameObject* follow = world.create("PartnerFollowPoint", &hero->transform());
+    follow->set_tag("PlayerTank");
+    follow->transform().set_local_position({0, 0, -0.8f});
     if (auto* f = world.find_object_of_type<Follow>()) rigCopy = &f->game_object();
   }
   build_kill_hub(world);
@@ -286,6 +280,7 @@ void build_quorvale(engine::World& world) {
   auto* b = builderObject->add<TavrikSpawnManager>();
   b->enemyPrefabs = k.guards;
   b->civilianPrefabs = {k.bystander};
+  b->wifePrefab = k.wife;
   b->hurdlesPrefabs = k.traps;
   b->Lights = k.lights;
   b->FireStuff = k.fire;
@@ -333,6 +328,8 @@ void build_quorvale(engine::World& world) {
 
   // --- the HUD (its hint sequence walks the same hint objects) ---------------------
   build_quorvale_hud(world);
+  if (auto* heat = world.find_object_of_type<CoolDown>())
+    if (GameObject* canvas = world.find("HUDCanvas")) build_heat_meter_hud(world, *canvas, *heat);
   for (auto* seq : world.find_objects_of_type<HintsSerialActivation>(true))
     if (seq->Hints.empty()) seq->Hints = hints;
 }

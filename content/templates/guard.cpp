@@ -9,6 +9,7 @@
 #include "enemies/cool_down_enemy_script.h"
 #include "enemies/enemies_type.h"
 #include "enemies/enemy_controller.h"
+#include "enemies/enemy_defualt_animation.h"
 #include "enemies/enemy_petrol.h"
 #include "enemies/enemy_sight_detection.h"
 #include "enemies/kill_bonus_manager.h"
@@ -94,6 +95,12 @@ GameObject* build_guard_template(engine::World& world) {
   brain->holdSound = engine::make_clip("GuardAlert", 1.2f);
   brain->type = AIController::animationType::rod;
   brain->set_enabled(false);  // woken by the mission start
+
+  // --- start pose: copied in from the placement, played at mission start ----
+  auto* pose = guard->add<EnemyDefualtAnimation>();
+  pose->anim = anim;
+  pose->AI = brain;
+  // --- end of start pose ----------------------------------------------------
 
   // --- children ----------------------------------------------------------------
   GameObject* sensor = child(world, *guard, "Cool Down Sensor", {0, 0.9f, 0});

@@ -2,7 +2,7 @@
 //
 // Guard: a root tagged "EnemyTank" with the brain (disabled until the mission
 // starts, isEnabled set), its kind record, the patrol (disabled until the
-// brain wakes), the dodge component, health, an agent, the animator on
+// brain wakes), the dodge component, the start pose, health, an agent, the animator on
 // "guard.json", an audio source with the alert cry, a capsule and the weapon
 // switch; children "Cool Down Sensor" (tagged "CoolDownEnemy"), the sight
 // volume, the eye (RayCastPositions[0]), the cone "lineofsight",

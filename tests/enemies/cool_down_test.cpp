@@ -121,13 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"GuardKilled",
                  [](AIController& g) {
                    g.game_object().get<HealthController>()->getHitWithDamage(500, 1, 1);
-                 }},
-        StopCase{"GuardFrozen",
-                 [](AIController& g) {
-                   g.unfreezeTime = 100;
-                   g.freeze();
-                 }},
-        StopCase{"GuardStoodDown", [](AIController& g) { g.hudOverride = true; }}),
+                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoolDownTest, KilledGuardIsDroppedFromTheListsWithinASecond) {

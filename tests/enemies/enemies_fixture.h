@@ -97,6 +97,21 @@ class EnemiesTest : public SceneTest {
 
   void putHero(engine::Vec3 at) { hero->transform().set_position(at); }
 
+  // A chasing guard that catches the hero out of reach (he stands 12 m ahead);
+  // returns once its first chase step, out of reach, has decided the catch.
+  AIController* catchingGuard() {
+    putHero({0, 0, 12});
+    AIController* guard = placeGuard({0, 0, 0}, 0, false);
+    guard->OnPlayerDetectedLevelFail = true;
+    guard->isNeedToChase = true;
+    guard->isAlert = true;
+    guard->set_enabled(true);
+    untilAwake(guard);
+    // The first chase step (interval 0) decides.
+    EXPECT_TRUE(until([&] { return guard->interval > 0; }, 2));
+    return guard;
+  }
+
   // Steps frames until the brain has finished waking (its ticks run).
   void untilAwake(AIController* brain) {
     ASSERT_TRUE(until([&] { return bool(brain->audio); }, 3));

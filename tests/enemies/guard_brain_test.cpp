@@ -129,15 +129,7 @@ class SightCatchTest : public vtest::EnemiesTest,
 
 TEST_P(SightCatchTest, CatchFailsTheLevelOnceOneSecondAfterTheDecision) {
   const CatchCase& c = GetParam();
-  putHero({0, 0, 12});
-  AIController* guard = placeGuard({0, 0, 0}, 0, false);
-  guard->OnPlayerDetectedLevelFail = true;
-  guard->isNeedToChase = true;
-  guard->isAlert = true;
-  guard->set_enabled(true);
-  untilAwake(guard);
-  // The first chase step (interval 0) decides, out of reach.
-  ASSERT_TRUE(until([&] { return guard->interval > 0; }, 2));
+  AIController* guard = catchingGuard();
   const double decided = now();
   c.during_wait(*guard);
   ASSERT_TRUE(until([&] { return !hud->playerHits.empty(); }, 1.5) == c.catches);
@@ -162,8 +154,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   g.freeze();
                                 },
                                 false},
-                      CatchCase{"GuardStoodDownMeanwhile",
-                                [](AIController& g) { g.hudOverride = true; }, false},
                       CatchCase{"GuardKilledMeanwhile",
                                 [](AIController& g) {
                                   g.game_object().get<HealthController>()->getHitWithDamage(500, 1,

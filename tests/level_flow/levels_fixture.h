@@ -12,6 +12,13 @@
 
 namespace vtest {
 
+// Distance over the floor, leaving out the height.
+inline float flat_distance(engine::Vec3 a, engine::Vec3 b) {
+  engine::Vec3 d = a - b;
+  d.y = 0;
+  return d.length();
+}
+
 class LevelSceneTest : public FlowTest {
  protected:
   void SetUp() override {

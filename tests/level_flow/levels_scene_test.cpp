@@ -18,11 +18,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-float flat_distance(Vec3 a, Vec3 b) {
-  Vec3 d = a - b;
-  d.y = 0;
-  return d.length();
-}
+using vtest::flat_distance;
 
 class QuorvaleLevel : public vtest::LevelSceneTest {};
 

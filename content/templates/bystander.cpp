@@ -1,0 +1,73 @@
+#include "content/templates/bystander.h"
+
+#include "combat/health_controller.h"
+#include "core/constants.h"
+#include "enemies/civilian.h"
+#include "enemies/civilian_ai.h"
+#include "enemies/civilian_petrol.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+
+// What every person of the level stands on: an animator on the shared
+// controller, an agent switched off until the copy is placed, and a capsule.
+GameObject* person(engine::World& world, const char* name, const char* tag, float speed) {
+  GameObject* p = world.create_template(name);
+  p->set_tag(tag);
+  p->add<engine::Animator>()->set_controller("bystander.json");
+  auto* agent = p->add<engine::NavMeshAgent>();
+  agent->radius = BystanderTuning::bodyRadius;
+  agent->height = 1.8f;
+  agent->speed = speed;
+  agent->set_enabled(false);
+  auto* capsule = p->add<engine::CapsuleCollider>();
+  capsule->radius = BystanderTuning::bodyRadius;
+  capsule->height = 1.8f;
+  capsule->center = {0, 0.9f, 0};
+  return p;
+}
+
+}  // namespace
+
+GameObject* build_bystander_template(engine::World& world) {
+  GameObject* b = person(world, "Bystander", Constants::MORLUN_TAG_CIVILIAN.c_str(),
+                         BystanderTuning::walkSpeed);
+  auto* voice = b->add<engine::AudioSource>();
+  voice->play_on_awake = false;
+  voice->clip = engine::make_clip("HelpCry", 1.5f);
+  auto* health = b->add<HealthController>();
+  health->health = BystanderTuning::health;
+  health->characterType = HealthController::ObjectType::ENEMY;
+  b->add<CivilianPetrol>()->set_enabled(false);  // handed its beat after the briefing
+  auto* ai = b->add<CivilianAI>();
+  ai->help = voice;
+  return b;
+}
+
+GameObject* build_wife_template(engine::World& world) {
+  GameObject* w =
+      person(world, "Wife", Constants::MORLUN_TAG_FAMILY.c_str(), BystanderTuning::wifeSpeed);
+  auto* agent = w->get<engine::NavMeshAgent>();
+  agent->stopping_distance = BystanderTuning::wifeStoppingDistance;
+  // A body the agent carries, so doors and the death trigger meet her; off
+  // kinematic (after a door) it must neither fall nor tip over.
+  auto* body = w->add<engine::Rigidbody>();
+  body->is_kinematic = true;
+  body->use_gravity = false;
+  body->constraints =
+      engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation;
+  w->add<Civilian>()->set_enabled(false);  // woken by the mission start
+  return w;
+}
+
+}  // namespace content
