@@ -6,6 +6,7 @@
 #include "combat/health_controller.h"
 #include "core/constants.h"
 #include "core/preference_manager.h"
+#include "enemies/brain_steps.h"
 #include "enemies/cool_down.h"
 #include "enemies/enemies_type.h"
 #include "enemies/enemy_controller.h"
@@ -18,16 +19,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/sprite_renderer.h"
-#include "level_flow/hud_script_old.h"
 
 namespace {
 
 constexpr float kTick = 0.5f;
-
-engine::NavMeshAgent* usableAgent(const engine::Ref<engine::NavMeshAgent>& agent) {
-  engine::NavMeshAgent* a = agent.get();
-  return a && a->is_active_and_enabled() ? a : nullptr;
-}
 
 }  // namespace
 
@@ -302,15 +297,7 @@ engine::Routine AIController::InSight() {
   // The level may have been won or lost, or this guard killed or frozen
   // meanwhile: a late catch must not turn that into a loss.
   if (!canCatch()) co_return;
-  HudScript_old* hud = nullptr;
-  if (auto* hudObject = world().find_with_tag(Constants::T_HUD))
-    hud = hudObject->get<HudScript_old>();
-  if (!hud) hud = world().find_object_of_type<HudScript_old>();
-  if (!hud) co_return;
-  float heroHealth = 0;
-  if (player)
-    if (auto* health = player->get<HealthController>()) heroHealth = health->health;
-  hud->onPlayerHit(0, heroHealth);
+  catchTheHero(world(), player.get());
 }
 
 void AIController::resetTarget() {
@@ -333,11 +320,7 @@ void AIController::resetTarget() {
 }
 
 void AIController::turnToward(engine::Vec3 target) {
-  engine::Vec3 look = target - transform().position();
-  if (look.sqr_length() < 1e-8f) return;
-  const engine::Quat want = engine::Quat::look_rotation(look);
-  transform().set_rotation(
-      engine::slerp(transform().rotation(), want, 2 * world().time().delta_time()));
+  turnTowardSlowly(transform(), target, world().time().delta_time());
 }
 
 // --- attacks -------------------------------------------------------------------
@@ -516,11 +499,8 @@ void AIController::MoveToTv() {
 }
 
 void AIController::UpdateScale(float distance) {
-  if (!lineofsight) return;
-  const float span = maximumDistance - minimumDistance;
-  const float t = span != 0 ? engine::mathf::clamp01((distance - minimumDistance) / span) : 0;
-  const float height = engine::mathf::lerp(minimumDistanceScale, maximumDistanceScale, t);
-  lineofsight->transform().set_local_scale({1, height, 1});
+  scaleSightCone(lineofsight.get(), distance, minimumDistance, maximumDistance,
+                 minimumDistanceScale, maximumDistanceScale);
 }
 
 void AIController::showCone(bool shown) {

@@ -340,7 +340,7 @@ void TavrikSpawnManager::spawnEnemies() {
             waypoints(world(), {*entry.targetCellposition}, "TargetCell").front();
     }
     if (d.is_Vampire)
-      if (auto* bats = guard->get_in_children<BatsSpawning>(true)) bats->batCount = d.batCount;
+      if (auto* bats = guard->get_in_children<BatsSpawning>(true)) bats->maxBats = d.batCount;
     if (brain) brain->ActivateAfter = d.ActivateAfter;
     if (d.type == LevelPositionData::PositionType::STANDINGANGRY)
       if (auto* anim = guard->get_in_children<engine::Animator>(true))

@@ -5,6 +5,9 @@
 #include "enemies/civilian.h"
 #include "enemies/civilian_ai.h"
 #include "enemies/civilian_petrol.h"
+#include "enemies/follow_player.h"
+#include "enemies/inmates.h"
+#include "enemies/rando_civillian_movement.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -68,6 +71,44 @@ GameObject* build_wife_template(engine::World& world) {
       engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation;
   w->add<Civilian>()->set_enabled(false);  // woken by the mission start
   return w;
+}
+
+GameObject* build_companion_template(engine::World& world) {
+  GameObject* c =
+      person(world, "Companion", Constants::MORLUN_TAG_CIVILIAN.c_str(), follow_player::kSpeed);
+  // The trigger the hero touches to be followed (CollideAndFollow).
+  auto* reach = c->add<engine::SphereCollider>();
+  reach->is_trigger = true;
+  reach->radius = 1.2f;
+  reach->center = {0, 0.9f, 0};
+  c->add<follow_player>();
+  return c;
+}
+
+GameObject* build_office_worker_template(engine::World& world) {
+  GameObject* w = person(world, "OfficeWorker", Constants::MORLUN_TAG_CIVILIAN.c_str(),
+                         BystanderTuning::panicSpeed);
+  auto* voice = w->add<engine::AudioSource>();
+  voice->play_on_awake = false;
+  auto* worker = w->add<randoCivillianMovement>();
+  worker->hitSound = engine::make_clip("WorkerHit", 0.4f);
+  worker->DeathSound = engine::make_clip("WorkerDeath", 1.2f);
+  return w;
+}
+
+GameObject* build_inmate_cell_template(engine::World& world) {
+  GameObject* cell = world.create_template("InmateCell");
+  GameObject* door = world.create("CellDoor", &cell->transform());
+  door->transform().set_local_position({0, 1.2f, 1.2f});
+  door->add<engine::BoxCollider>()->size = {1.6f, 2.4f, 0.1f};
+  auto* hinge = door->add<engine::Rigidbody>();
+  hinge->use_gravity = false;
+  GameObject* inmate = world.create("Inmate", &cell->transform());
+  inmate->add<engine::Animator>()->set_controller("bystander.json");
+  inmate->add<Inmates>()->door = door;
+  // Hidden until the prison's controller picks this one to be shown.
+  inmate->set_active(false);
+  return cell;
 }
 
 }  // namespace content

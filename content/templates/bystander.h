@@ -7,6 +7,11 @@
 //
 // Wife: a root tagged "Family" with Civilian (off until the mission start),
 // an agent, a kinematic body, a capsule and the same animator.
+//
+// Companion (follow_player, with the trigger the hero touches), office
+// worker (randoCivillianMovement with its hit and death clips) and an
+// inmate's cell (a door with a rigid body and the hidden inmate) are placed
+// by no level file; scenes that want them place them.
 #pragma once
 
 namespace engine {
@@ -24,9 +29,14 @@ struct BystanderTuning {
   // Keeps her a step behind the hero rather than in his capsule.
   static constexpr float wifeStoppingDistance = 0.9f;
   static constexpr float wifeSpeed = 2.2f;
+  // An office worker in a panic runs ("Translate" 4).
+  static constexpr float panicSpeed = 3.5f;
 };
 
 engine::GameObject* build_bystander_template(engine::World& world);
 engine::GameObject* build_wife_template(engine::World& world);
+engine::GameObject* build_companion_template(engine::World& world);
+engine::GameObject* build_office_worker_template(engine::World& world);
+engine::GameObject* build_inmate_cell_template(engine::World& world);
 
 }  // namespace content
