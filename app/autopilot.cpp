@@ -297,12 +297,14 @@ void Autopilot::play() {
   // is what the screen showed the frame before.
   if (auto* health = hero->get<HealthController>(); health && health->health > 0)
     last_alive_ = situation();
+  if (hero_actions(*hero)) return;
 
   if (GameObject* target = arrow_target(*hero)) {
     walk_to(*hero, target->transform().position(), target->name(),
             guard && guard_d < kGuardNear && !alerted);
     return;
   }
+  if (climb_tour(*hero)) return;
   // Nothing to walk to: a hint waits for kills, or the exit for every guard.
   if (guard) {
     if (guard_d < kFightReach * 0.8f) {

@@ -69,6 +69,18 @@ class Autopilot {
   void fight(engine::GameObject& hero, engine::GameObject& guard);
   void note_trouble(const std::string& what);
 
+  // --- the hero's other actions (autopilot_actions.cpp) ------------------------
+  // Key button at a door, freeze when caught, holding the stick on a climb;
+  // true when that took the frame.
+  bool hero_actions(engine::GameObject& hero);
+  // With nothing else to do beside a ladder: up to its landing and back down.
+  bool climb_tour(engine::GameObject& hero);
+  void hold_climb_stick(float vertical);
+  int tour_step_ = 0;
+  float climb_stick_ = 0;        // the vertical stick held while hanging
+  double key_tapped_at_ = -100;  // the unlock takes a while after the key press
+  // --- end of the hero's other actions -------------------------------------------
+
   double now() const;
 
   engine::World& world_;

@@ -1,5 +1,6 @@
 #include "content/scenes.h"
 
+#include "content/scenes/action_yard.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/menu.h"
 #include "content/scenes/menu1.h"
@@ -19,6 +20,7 @@ void register_scenes(engine::World& world) {
   world.register_scene("Menu", 1, build_menu);
   world.register_scene("LoadingScene", 2, build_loading_scene);
   world.register_scene("Quorvale", 4, build_quorvale);
+  world.register_scene(kActionYardSceneName, 30, build_action_yard);
 }
 
 }  // namespace content

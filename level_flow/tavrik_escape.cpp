@@ -241,4 +241,5 @@ void TavrikEscape::register_methods(engine::MethodTable<TavrikEscape>& m) {
   m.add("missionCompleteSound", &TavrikEscape::missionCompleteSound);
   m.add("HideCashText", &TavrikEscape::HideCashText);
   registerPickupMethods(m);
+  registerSideMethods(m);
 }

@@ -16,6 +16,7 @@ class GameObject;
 class TextMesh;
 }  // namespace engine
 class Controller3DExample;
+class AnimateTweenUsingPositionArray;
 class HintsSerialActivation;
 class HudScript;
 class NewGuidingArrow;
@@ -59,6 +60,24 @@ class TavrikEscape : public engine::Behaviour<TavrikEscape> {
   static void registerPickupMethods(engine::MethodTable<TavrikEscape>& m);
   // --- end of pick-ups, hazards and alarms ----------------------------------------
 
+  // --- side operations: camera show-around, win camera, jail, doors
+  //     (tavrik_escape_side.cpp) ------------------------------------------------------
+  engine::Ref<engine::GameObject> cam, camTarget, camReset;
+  bool CameraTutorial = false;
+  engine::Ref<AnimateTweenUsingPositionArray> EquipPanel, SearchLightDetailPanel;
+  engine::Ref<engine::GameObject> SecondCamera, Strangling_button, Level2playerJailPos,
+      Level2JailCameraPos, BribeButton, BribedEnemy, digitalLockerInfo;
+  engine::Ref<engine::GameObject> orbitCamera;  // the move stick set's orbit camera
+  engine::Routine WinCamera_lerp();
+  engine::Routine WinCamera();
+  void ShowPlayerLuggage();
+  void DoorOpenEvent();
+  void ShowLion();
+  void ShowLionCameraMove();
+  void CamReset();
+  static void registerSideMethods(engine::MethodTable<TavrikEscape>& m);
+  // --- end of side operations ---------------------------------------------------------
+
   void start() override;
   void on_trigger_enter(engine::Collider& other) override;
 
@@ -98,4 +117,22 @@ class TavrikEscape : public engine::Behaviour<TavrikEscape> {
   engine::Routine playSoundForAlarm();
   engine::Routine helpCall(engine::Ref<engine::AudioSource> source);
   // --- end of pick-ups, hazards and alarms ----------------------------------------
+
+  // --- side operations (tavrik_escape_side.cpp) ---------------------------------------
+  engine::Routine level_complete_on_enemies_killed();
+  void DelayOffDigitalLocker();
+  void ArrowUp();
+  engine::Routine SearchLightFunctionality();
+  engine::Routine PauseGame();
+  void DelayDoorOpen();
+  void DelayWin();
+  void cam_tutorial();
+  void ResumeGame();
+  void updateEnemiesThreshould(int damage);
+  engine::Routine OnDetailScreenContinue();
+  void hideKey() {}
+  engine::Routine Remove_Dragon_Fire();
+  void Delay();
+  engine::Routine RotateCamToBack();
+  // --- end of side operations ---------------------------------------------------------
 };

@@ -225,6 +225,7 @@ void AttackAnimationEventReciever::punch_final() {
 void AttackAnimationEventReciever::disable_fire_exting_E() {
   if (game_object().name() != "player_character") return;
   if (fire_clear_sound) fire_clear_sound->stop();
+  restExtinguisher();
   const auto slot = static_cast<std::size_t>(playerComponents::fire_extinguisher);
   if (playerHandComponents.size() > slot && playerHandComponents[slot])
     start_routine(TurnOffFireExtinguisher(playerHandComponents[slot]));
@@ -260,4 +261,6 @@ void AttackAnimationEventReciever::register_methods(
   m.add("EnableMyControlls", &AttackAnimationEventReciever::EnableMyControlls);
   m.add("PlayerIdleAnim", &AttackAnimationEventReciever::PlayerIdleAnim);
   m.add("disable_fire_exting_E", &AttackAnimationEventReciever::disable_fire_exting_E);
+  registerClimbMethods(m);
+  registerActionMethods(m);
 }

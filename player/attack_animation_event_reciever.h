@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
@@ -87,6 +88,50 @@ class AttackAnimationEventReciever : public engine::Behaviour<AttackAnimationEve
   void disable_fire_exting_E();
   engine::Routine TurnOffFireExtinguisher(engine::Ref<engine::GameObject> item);
 
+  // --- ladders and pipes (attack_animation_event_reciever_climb.cpp) -------------
+  // Grab or let go of the ladder within reach (the ladder button, a foot volume,
+  // the end of the climb-off).
+  void startLadderClimbing();
+  // Grab or let go of the pipe within reach (the HUD's climb button, a foot volume).
+  void startClimbing();
+  // Slide down the pipe under gravity (the HUD's climb-down button).
+  void climbDown();
+  void ResetLadderClimbValues();
+  void ResetClimbValues();
+  void onLadderDown();
+  void addIntoX_E();
+  void addIntoXFinal_E();
+  void climbUpSound_E();
+  void onLadderDown_E() {}
+  static constexpr float kLadderReach = 2.0f;
+  static constexpr float kPipeReach = 3.5f;
+  // --- end of ladders and pipes ----------------------------------------------------
+
+  // --- pick-ups, partner, super and magic moves, axe, sprays
+  //     (attack_animation_event_reciever_actions.cpp) ---------------------------------
+  void on_trigger_enter(engine::Collider& other) override;
+  engine::Routine WaitforSoundtoOff(engine::Ref<engine::GameObject> item);
+  void startSuperMove();
+  void EnableSuperMoveObject();
+  void WeaponDisable();
+  void DisableSuperMoveObject();
+  void startMagic();
+  void endMagic();
+  void useAxe();
+  void endAxe();
+  void TimeToPickGirl();
+  engine::Routine PickUpGirl();
+  void BentDownDone();
+  void MakeGripForFamily();
+  void enable_fire_exting_E();
+  void enable_fire_hose_E();
+  void disable_fire_hose_E();
+  void JumpInJeep();
+  void JumpOver();
+  void PlayerLeverPullAnim();
+  void DisableLeverAnim();
+  // --- end of pick-ups, partner, super and magic moves, axe, sprays --------------------
+
   void start() override;
 
   static void register_methods(engine::MethodTable<AttackAnimationEventReciever>& m);
@@ -99,6 +144,15 @@ class AttackAnimationEventReciever : public engine::Behaviour<AttackAnimationEve
   void openWindow(WeaponCollisionCheck& box);
   void closeWindow(WeaponCollisionCheck& box);
   void endAttackParams();
+  // Ladders and pipes.
+  void snapToClimbable(engine::GameObject& climbable, engine::Vec3 anchor);
+  static void registerClimbMethods(engine::MethodTable<AttackAnimationEventReciever>& m);
+  static void registerActionMethods(engine::MethodTable<AttackAnimationEventReciever>& m);
+  void toolPickup(engine::GameObject& item);
+  void playCollect();
+  void setHandPose(int item, engine::Vec3 position, engine::Vec3 euler);
+  void switchSprays(int item, bool on);
+  void restExtinguisher();
 
   engine::RoutineHandle attackTimer_;
 };

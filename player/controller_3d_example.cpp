@@ -7,6 +7,7 @@
 #include "combat/health_controller.h"
 #include "combat/weapon_collision_check.h"
 #include "core/constants.h"
+#include "core/preference_manager.h"
 #include "enemies/enemies_type.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -14,9 +15,11 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "level_content/tutorial_scripts.h"
 #include "level_flow/hud_script.h"
 #include "player/attack_animation_event_reciever.h"
 #include "player/follow.h"
@@ -117,7 +120,10 @@ void Controller3DExample::update() {
   x_prev = x_axis;
 
   // While hanging on a ladder or pipe the move stick drives the climb instead.
-  if (Constants::isHangingWithObject) return;
+  if (Constants::isHangingWithObject) {
+    climbStep();
+    return;
+  }
 
   engine::Vec3 facing;
   if (Constants::playerHasGun) {
@@ -142,6 +148,56 @@ void Controller3DExample::update() {
   }
 
   updateBlend(m);
+}
+
+void Controller3DExample::climbStep() {
+  namespace rc = engine::RigidbodyConstraints;
+  auto* body = game_object().get<engine::Rigidbody>();
+  auto constrain = [&](int c) {
+    if (body) body->constraints = c;
+  };
+  // Root motion alone carries him on the rungs; a push off the wall he hangs
+  // against must not leave him drifting. Sliding down a pipe is gravity's.
+  if (body && !Constants::isClimbingDown) body->set_velocity({});
+  float v = y_axis;
+  const bool idle = v >= 0 && v < kStickDeadZone;
+  if (Constants::isladder) {
+    constrain(rc::None);
+    if (idle) {
+      constrain(rc::FreezeAll & ~rc::FreezePositionY);
+      v = 0;
+    } else {
+      constrain(rc::FreezeRotation);
+    }
+    float speed = kBlendPerStick * v;
+    if (v < 0 && Constants::Selected_Level == Constants::ladderTutorialLevel) speed = 0;
+    if (playerAnim) playerAnim->set_float("MoveWithLadder", speed);
+    return;
+  }
+  if (!Constants::isPipeClimb) return;
+  if (idle) {
+    if (Constants::isClimbingDown) {
+      constrain(rc::None);
+      constrain(rc::FreezeRotation);  // he slides down under gravity
+    } else {
+      constrain(rc::FreezeAll);
+    }
+    v = 0;
+  } else {
+    constrain(rc::None);
+    constrain(rc::FreezeRotation);
+  }
+  if (v < 0 && Constants::Selected_Level == Constants::pipeTutorialLevel) v = 0;
+  if (Constants::Selected_Level == 2 && PreferenceManager::getClimbTutorial() == 0) {
+    const bool up = v >= 0 && tutorialScripts::climbStep == 1;
+    const bool down = v <= 0 && tutorialScripts::climbStep == 2 && !tutorialScripts::isLion;
+    if (!up && !down) {
+      constrain(rc::FreezeAll);
+      if (playerAnim) playerAnim->set_float("MoveWithPipes", 0);
+      return;
+    }
+  }
+  if (playerAnim) playerAnim->set_float("MoveWithPipes", kBlendPerStick * v);
 }
 
 void Controller3DExample::stopFiring() {
@@ -471,4 +527,5 @@ void Controller3DExample::register_methods(engine::MethodTable<Controller3DExamp
   m.add("FiringJoyStickControl", &Controller3DExample::FiringJoyStickControl);
   m.add("CivilianHandsUpEvent", &Controller3DExample::CivilianHandsUpEvent);
   m.add("ThrowSpearDisable", &Controller3DExample::ThrowSpearDisable);
+  registerActionMethods(m);
 }

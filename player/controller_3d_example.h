@@ -162,6 +162,52 @@ class Controller3DExample : public engine::Behaviour<Controller3DExample> {
   void StopDance();
   engine::Routine MoveCamBehindPlayer();
 
+  // --- props, doors, freeze, sprays, super move, poses (controller_3d_example_actions.cpp)
+  void OnWrench();
+  void HitWithRod();
+  void HitWithHammer();
+  void OnJump();
+  void OnFile();
+  void OnPull();
+  void OnSinkPullStart();
+  void OnPullEnd();
+  void OnPush();
+  void OnPushEnd();
+  void OnSinkPullEnd();
+  void OnDoorUnlocked();
+  engine::Routine DoorUnlocked(engine::Ref<engine::GameObject> door);
+  engine::Routine OpenLockerDoor(engine::Ref<engine::GameObject> door);
+  void StartHacking();
+  engine::Routine StopHacking();
+  void FreezeEnemies();
+  void MagicPartilce();
+  void DelayFreeze();
+  void DisableStaffObject();
+  void clearFireWithExtinguisher();
+  void stopFireWithExtinguisher();
+  void stopFire();
+  engine::Routine decreaseExtinguisherCapacity();
+  void setFireExtinguisherCapacity() {}
+  void clearFireWithHose();
+  void stopFireWithHose();
+  void OnSuperMoveStart();
+  void EnableButtons();
+  void OnSuperMoveEnd();
+  engine::Routine EnableSuperMove();
+  void PlayerPhonePose();
+  void TeacherLeaveRoom();
+  void DoRobbery();
+  void EnableRobberyHand();
+  void DisableRobberyHand();
+  void BasketPick();
+  void throwBasketFn();
+  void OnClimb();
+  engine::Routine climbforward();
+  // How long a freeze press may keep the controls before they come back on
+  // their own (the staff animation gives them back sooner when it plays).
+  static constexpr float kFreezeControlSeconds = 3;
+  // --- end of props, doors, freeze, sprays, super move, poses ---------------------
+
   void FiringJoyStickControl() {}
   void CivilianHandsUpEvent() {}
   void ThrowSpearDisable() {}
@@ -174,6 +220,12 @@ class Controller3DExample : public engine::Behaviour<Controller3DExample> {
 
  private:
   void stopFiring();
+  // The move stick's vertical axis drives the ladder or pipe the hero hangs on.
+  void climbStep();
+  engine::Routine freezeControlReturn(int press);
+  static void registerActionMethods(engine::MethodTable<Controller3DExample>& m);
+  int freezePress_ = 0;     // presses of the freeze button so far
+  int freezeReturned_ = 0;  // the last press whose controls came back
   void fireThisFrame(float fx, float fy);
   void updateBlend(float m);
   engine::Routine PlayerStandUp();

@@ -10,6 +10,7 @@
 #include "content/templates/bystander.h"
 #include "content/templates/guard.h"
 #include "content/templates/hero.h"
+#include "content/templates/locked_door.h"
 #include "core/constants.h"
 #include "enemies/ai_controller.h"
 #include "enemies/cool_down.h"
@@ -28,6 +29,7 @@
 #include "level_content/drop_tiles.h"
 #include "level_content/enable_escape_check_point_type.h"
 #include "level_content/fire_collision.h"
+#include "level_content/locked_door_placement.h"
 #include "level_content/pendulum_oscilation.h"
 #include "level_content/spike_tiles.h"
 #include "level_content/tile_movement.h"
@@ -325,6 +327,12 @@ void build_quorvale(engine::World& world) {
   b->Card = k.card;
   // Only the survival spawning reads it: guards are sent from the start.
   b->survival_mode_started = true;
+
+  // --- the locked door a level may ask for ------------------------------------------
+  GameObject* door = build_locked_door(world);
+  door->set_active(false);
+  GameObject* doors = world.create("LockedDoors");
+  doors->add<LockedDoorPlacement>()->door = door;
 
   // --- the HUD (its hint sequence walks the same hint objects) ---------------------
   build_quorvale_hud(world);

@@ -1,5 +1,6 @@
 #include "content/scenes/quorvale_hud.h"
 
+#include "content/scenes/hero_action_buttons.h"
 #include "content/scenes/quorvale_old_hud.h"
 #include "content/scenes/scene_ui.h"
 
@@ -74,6 +75,7 @@ GameObject* build_quorvale_hud(engine::World& world) {
   button(world, "ClimbDownButton", *items, hud, "ClimbDown");
   GameObject* freeze = button(world, "FreezeButton", *items, hud, "FreezeEnemies");
   hud->SuperMoveFiller = node(world, "SuperMoveFiller", *freeze)->add<engine::Image>();
+  build_hero_action_buttons(world, *items);
   GameObject* pauseButton = button(world, "PauseButton", *items, hud, "onPause");
   GameObject* sound = button(world, "SoundButton", *items, hud, "OnSound");
   hud->SoundText = node(world, "SoundText", *sound)->add<engine::TextMesh>();

@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -163,6 +164,42 @@ GameObject* build_hero_template(engine::World& world) {
 
   GameObject* torch = child(world, *hand, "Torch", {0, 0, 0.1f});
   torch->set_active(false);
+
+  // --- climbing, tools, sprays and moves ----------------------------------------
+  // The hand meets the ladder volumes (which stay off the pick-up layer).
+  auto* handBall = hand->add<engine::SphereCollider>();
+  handBall->is_trigger = true;
+  handBall->radius = 0.15f;
+  for (int slot : {0, 1}) {
+    GameObject* item = receiver->playerHandComponents[slot].get();
+    GameObject* spray = child(world, *item, "Spray", {0, 0, 0.6f});
+    spray->set_tag("waterSpray");
+    auto* particles = spray->add<engine::ParticleSystem>();
+    particles->play_on_awake = false;
+    auto* volume = spray->add<engine::BoxCollider>();
+    volume->is_trigger = true;
+    volume->size = {0.4f, 0.4f, 1.2f};
+    volume->set_enabled(false);
+    if (slot == 0) controller->temp = volume;
+  }
+  GameObject* axe = child(world, *hand, "Axe", {0, 0, 0.3f});
+  auto* axeBox = axe->add<engine::BoxCollider>();
+  axeBox->is_trigger = true;
+  axeBox->size = {0.2f, 0.2f, 0.8f};
+  axeBox->set_enabled(false);
+  axe->set_active(false);
+  receiver->Axe = axe;
+  hitBox(*receiver->playerHandComponents[3], {0.3f, 0.3f, 1.0f}, capsule);
+  GameObject* superMove = child(world, *hero, "SuperMoveEffect", {0, 1, 1});
+  superMove->set_active(false);
+  receiver->SuperMoveObject = superMove;
+  receiver->collectsound = engine::make_clip("Collect", 0.5f);
+  GameObject* staff = child(world, *hero, "FreezeStaff", {0, 1.5f, 0});
+  controller->freezeOund = quietSource(*staff, "FreezeMagic", 1.5f, false);
+  staff->set_active(false);
+  controller->superMoveSound = quietSource(*hero, "SuperMove", 1.0f, false);
+  controller->DoorUnLoadSound = quietSource(*hero, "DoorUnlock", 1.0f, false);
+  // --- end of climbing, tools, sprays and moves -----------------------------------
 
   // --- wiring ------------------------------------------------------------------
   receiver->PlayerAnim = anim;

@@ -1,0 +1,89 @@
+#include "content/scenes/hero_action_buttons.h"
+
+#include "content/scenes/scene_ui.h"
+#include "core/constants.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "level_flow/tavrik_escape.h"
+#include "player/attack_animation_event_reciever.h"
+#include "player/controller_3d_example.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+
+// A hidden button bound by name to every component of the hero that has the method.
+GameObject* heroButton(engine::World& world, const char* name, GameObject& items, GameObject* hero,
+                       std::initializer_list<const char*> methods) {
+  GameObject* g = scene_ui::node(world, name, items, false);
+  g->add<engine::Image>();
+  auto* b = g->add<engine::Button>();
+  if (hero)
+    for (const char* m : methods) b->bind(hero, m);
+  return g;
+}
+
+// The box under a button that the super move switches off to lock it. It is
+// a trigger far below the play area, so nothing in the level ever meets it.
+void lockCollider(engine::World& world, GameObject* button) {
+  if (!button) return;
+  GameObject* lock = world.create("Lock", &button->transform());
+  lock->transform().set_position({0, -1000, 0});
+  auto* box = lock->add<engine::BoxCollider>();
+  box->is_trigger = true;
+  box->size = {0.1f, 0.1f, 0.1f};
+  if (auto* b = button->get<engine::Button>()) b->set_gate_collider(box);
+}
+
+GameObject* childNamed(GameObject& items, const char* name) {
+  engine::Transform* t = items.transform().find(name);
+  return t ? &t->game_object() : nullptr;
+}
+
+}  // namespace
+
+HeroActionButtons build_hero_action_buttons(engine::World& world, GameObject& items) {
+  GameObject* hero = world.find_with_tag(Constants::MORLUN_TAG_PLAYER);
+  if (!hero) world.log().info("HUD: no hero to bind the action buttons to");
+  HeroActionButtons out;
+  out.climb = childNamed(items, "ClimbButton");
+  out.climbDown = childNamed(items, "ClimbDownButton");
+  // The climb buttons show only where a climbable's volume offers them.
+  if (out.climb) out.climb->set_active(false);
+  if (out.climbDown) out.climbDown->set_active(false);
+  out.ladder = heroButton(world, "LadderButton", items, hero, {"startLadderClimbing"});
+  out.key = heroButton(world, "KeyButton", items, hero, {"DoorOpenEvent", "DelayDoorOpen"});
+  out.key->set_tag("KeyToOpen");
+  out.hammer = heroButton(world, "HammerButton", items, hero, {"HitWithHammer"});
+  out.extinguisher =
+      heroButton(world, "FireExtinguisherButton", items, hero, {"clearFireWithExtinguisher"});
+  out.magicMove = heroButton(world, "MagicMoveButton", items, hero, {"startMagic"});
+
+  GameObject* punch = childNamed(items, "PunchButton");
+  GameObject* kick = childNamed(items, "KickButton");
+  GameObject* super = childNamed(items, "SuperMoveButton");
+  for (GameObject* b : {punch, kick, super}) lockCollider(world, b);
+  if (!hero) return out;
+  if (auto* escape = hero->get<TavrikEscape>()) {
+    escape->keyButton = out.key;
+    escape->KeyButton = out.key;
+  }
+  if (auto* receiver = hero->get<AttackAnimationEventReciever>()) {
+    receiver->HammerButton = out.hammer;
+    receiver->FireExtingusherButton = out.extinguisher;
+    receiver->magicMoveButton = out.magicMove;
+    receiver->SuperMoveButton = super;
+  }
+  if (auto* controller = hero->get<Controller3DExample>()) {
+    controller->PunchButton = punch;
+    controller->ComboButton = kick;
+    controller->SuperMoveButton = super;
+  }
+  return out;
+}
+
+}  // namespace content

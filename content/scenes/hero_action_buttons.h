@@ -1,0 +1,23 @@
+// The HUD buttons of the hero's actions beyond punching and kicking: the
+// ladder button, the key button (tagged "KeyToOpen"), the tool buttons a
+// pick-up shows, and the colliders that let the super move lock the attack
+// buttons. They are bound to the hero already placed in the scene.
+#pragma once
+
+#include "engine/scene/ref.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace content {
+
+struct HeroActionButtons {
+  engine::Ref<engine::GameObject> ladder, climb, climbDown, key, hammer, extinguisher, magicMove;
+};
+
+// `items` is the HUD's play-controls panel holding the climb, punch and super buttons.
+HeroActionButtons build_hero_action_buttons(engine::World& world, engine::GameObject& items);
+
+}  // namespace content
