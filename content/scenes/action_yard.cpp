@@ -162,6 +162,13 @@ void buildPickups(engine::World& world) {
   body->add<engine::Animator>();
 }
 
+void buildCrate(engine::World& world) {
+  GameObject* crate = world.create("Crate");
+  crate->transform().set_position(Layout::crate);
+  crate->add<engine::BoxCollider>()->size = {0.8f, 0.8f, 0.8f};
+  crate->add<engine::Rigidbody>()->mass = 5;
+}
+
 void buildGuards(engine::World& world) {
   GameObject* guard = build_guard_template(world);
   for (float d : Layout::guardDistances) {
@@ -208,6 +215,7 @@ void build_action_yard(engine::World& world) {
   buildSink(world);
   buildDoorAndKey(world);
   buildPickups(world);
+  buildCrate(world);
   buildGuards(world);
 }
 

@@ -21,6 +21,7 @@
 #include "level_flow/new_guiding_arrow.h"
 #include "level_flow/tavrik_escape.h"
 #include "player/attack_animation_event_reciever.h"
+#include "player/character_controller_physics_push.h"
 #include "player/controller_3d_example.h"
 #include "player/follow.h"
 #include "player/kill_enemy_range.h"
@@ -199,6 +200,7 @@ GameObject* build_hero_template(engine::World& world) {
   staff->set_active(false);
   controller->superMoveSound = quietSource(*hero, "SuperMove", 1.0f, false);
   controller->DoorUnLoadSound = quietSource(*hero, "DoorUnlock", 1.0f, false);
+  hero->add<CharacterControllerPhysicsPush>();
   // --- end of climbing, tools, sprays and moves -----------------------------------
 
   // --- wiring ------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/animation/root_motion_sweep.h"
+#include "engine/physics/character_controller.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
@@ -361,9 +362,28 @@ void Animator::move_by_root_motion(float dt) {
   Transform& t = transform();
   Vec3 delta = (t.forward() * forward + t.up() * vertical) * step;
   if (delta.sqr_length() <= 0) return;
-  delta = sweep_root_motion(game_object(), delta, body_);
+  const Vec3 wanted = delta;
+  std::vector<RootMotionHit> hits;
+  delta = sweep_root_motion(game_object(), delta, body_, &hits);
   t.set_position(t.position() + delta);
   root_motion_delta_ = delta;
+  // What the move ran into is told to the mover's components as a character
+  // controller's hits would be, so a walker moved by its clips can push things.
+  if (hits.empty()) return;
+  GameObject& g = game_object();
+  for (const RootMotionHit& hit : hits) {
+    ControllerColliderHit h;
+    h.collider = hit.collider;
+    h.point = hit.point;
+    h.normal = hit.normal;
+    h.move_direction = wanted.normalized();
+    h.move_length = delta.length();
+    for (std::size_t i = 0; i < g.components().size(); ++i) {
+      Component* c = g.components()[i].get();
+      if (!c || !c->is_active_and_enabled()) continue;
+      if (auto* r = dynamic_cast<ControllerHitReceiver*>(c)) r->on_controller_collider_hit(h);
+    }
+  }
 }
 
 }  // namespace engine

@@ -19,8 +19,8 @@ constexpr int kMaxSkips = 8;
 
 class Sweeper {
  public:
-  Sweeper(PhysicsWorld& physics, const GameObject& mover)
-      : physics_(physics), mover_(mover), mask_(mask_for(physics, mover.layer())) {}
+  Sweeper(PhysicsWorld& physics, const GameObject& mover, std::vector<RootMotionHit>* hits)
+      : physics_(physics), mover_(mover), mask_(mask_for(physics, mover.layer())), hits_(hits) {}
 
   // Distance a sphere can travel from `origin` along `dir` (unit) before it
   // meets something that blocks, at most `max_dist`; the normal of what it met.
@@ -31,6 +31,7 @@ class Sweeper {
       if (!physics_.sphere_cast(origin + dir * travelled, radius, dir, max_dist - travelled, hit,
                                 mask_, QueryTriggers::Ignore, &mover_))
         return max_dist;
+      note(hit);
       if (blocks(hit)) {
         if (normal) *normal = hit.normal;
         return travelled + hit.distance;
@@ -46,8 +47,10 @@ class Sweeper {
   // Distance a ray travels before it meets something that blocks.
   float ray(Vec3 origin, Vec3 dir, float max_dist) {
     for (const RaycastHit& hit :
-         physics_.raycast_all(origin, dir, max_dist, mask_, QueryTriggers::Ignore, &mover_))
+         physics_.raycast_all(origin, dir, max_dist, mask_, QueryTriggers::Ignore, &mover_)) {
+      note(hit);
       if (blocks(hit)) return hit.distance;
+    }
     return max_dist;
   }
 
@@ -65,9 +68,20 @@ class Sweeper {
     return !c->game_object().transform().is_child_of(mover_.transform());
   }
 
+  void note(const RaycastHit& hit) {
+    Collider* c = hit.collider;
+    if (!hits_ || !c || c->is_trigger ||
+        c->game_object().transform().is_child_of(mover_.transform()))
+      return;
+    for (const RootMotionHit& h : *hits_)
+      if (h.collider == c) return;
+    hits_->push_back({c, hit.point, hit.normal});
+  }
+
   PhysicsWorld& physics_;
   const GameObject& mover_;
   std::uint32_t mask_;
+  std::vector<RootMotionHit>* hits_;
 };
 
 // How far the body's spheres, lined up along its height, travel sideways.
@@ -90,10 +104,11 @@ float sideways(Sweeper& s, Vec3 feet, Vec3 up, const RootMotionBody& b, Vec3 dir
 
 }  // namespace
 
-Vec3 sweep_root_motion(const GameObject& mover, Vec3 delta, const RootMotionBody& body) {
+Vec3 sweep_root_motion(const GameObject& mover, Vec3 delta, const RootMotionBody& body,
+                       std::vector<RootMotionHit>* hits) {
   PhysicsWorld* physics = mover.world().find_service<PhysicsWorld>();
   if (!physics || delta.sqr_length() <= 0) return delta;
-  Sweeper sweeper(*physics, mover);
+  Sweeper sweeper(*physics, mover, hits);
   const Transform& t = mover.transform();
   const Vec3 up = t.up();
   Vec3 feet = t.position();

@@ -2,11 +2,14 @@
 // the sink, the pick-ups, the super and magic moves and the extinguisher.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include "combat/health_controller.h"
 #include "enemies/ai_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+
 #include "engine/ui/image.h"
+#include "player/character_controller_physics_push.h"
 #include "player/follow.h"
 #include "tests/player/action_yard_fixture.h"
 
@@ -263,6 +266,43 @@ TEST_F(HeroActions, ExtinguisherKeepsSprayingWhenPressedAgainAndIsPutAwayAfterAR
   EXPECT_NEAR(now() - released, 1.1, 0.03);
 }
 
+// --- pushing loose objects
+// ------------------------------------------------------------------------
+
+TEST_F(HeroActions, WalkingIntoALooseCrateSendsItOffAtTwiceHisHeading) {
+  load();
+  engine::GameObject* crate = world.find("Crate");
+  ASSERT_NE(crate, nullptr);
+  auto* box = crate->get<engine::Rigidbody>();
+  placeHero(Layout::crate + engine::Vec3(0, -0.4f, -1.6f));
+  frames(30);   // settled on the floor
+  stick(0, 1);  // the camera looks along world +z
+  ASSERT_TRUE(until([&] { return box->velocity().z > 0.5f; }, 3));
+  EXPECT_NEAR(box->velocity().z, 2, 0.25);
+  EXPECT_NEAR(box->velocity().x, 0, 0.1);
+}
+
+TEST_F(HeroActions, LandingOnALooseObjectFromAbovePushesNothing) {
+  load();
+  auto* push = hero->get<CharacterControllerPhysicsPush>();
+  ASSERT_NE(push, nullptr);
+  engine::GameObject* crate = world.find("Crate");
+  auto* box = crate->get<engine::Rigidbody>();
+  engine::ControllerColliderHit hit;
+  hit.collider = crate->get<engine::BoxCollider>();
+  struct Case {
+    engine::Vec3 direction;
+    float pushed;
+  };
+  for (Case c : {Case{{0, -1, 0}, 0}, Case{{0.6f, -0.8f, 0}, 0}, Case{{1, 0, 0}, 2}}) {
+    box->set_velocity({});
+    hit.move_direction = c.direction;
+    push->on_controller_collider_hit(hit);
+    EXPECT_NEAR(box->velocity().x, c.pushed, 1e-4);
+    EXPECT_NEAR(box->velocity().y, 0, 1e-4) << "the push is horizontal";
+  }
+}
+
 // --- objectives' side operations -----------------------------------------------------------------
 
 TEST_F(HeroActions, ArrowUpLiftsTheArrowAndWinCameraEndsAtOnceWhenOff) {
@@ -321,6 +361,99 @@ TEST_F(HeroActions, AKeyPressWithNoDoorGivesControlBackAtOnce) {
   EXPECT_TRUE(Constants::enableControls);
   EXPECT_FALSE(controller->JamJoystick);
   EXPECT_FALSE(button("KeyButton")->active_self());
+}
+
+}  // namespace
+}  // namespace vtest
+
+namespace vtest {
+namespace {
+
+// --- what is missing is skipped with one log line ----------------------------------------------
+
+class MissingLookups : public ActionYardTest {
+ protected:
+  int linesWith(const std::string& fragment) const {
+    int n = 0;
+    for (const engine::LogLine& l : world.log().lines())
+      if (l.text.find(fragment) != std::string::npos) ++n;
+    return n;
+  }
+};
+
+TEST_F(MissingLookups, EachMissingObjectSkipsItsStepWithOneLogLine) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"the pull sound",
+       [this] {
+         placeHero(Layout::sink + engine::Vec3(0, 0, 0.4f));
+         controller->pull_sink = nullptr;
+         controller->OnPull();
+       },
+       "no sink sound"},
+      {"the sink",
+       [this] {
+         controller->is_sink_in_hand = true;
+         controller->sinktohide = nullptr;
+         controller->OnSinkPullEnd();
+       },
+       "no sink to pull off"},
+      {"the door's body and sound",
+       [this] {
+         engine::GameObject* bare = world.create("BareDoor");
+         controller->DoorToUnlock = bare;
+         controller->OnDoorUnlocked();
+         seconds(3.1);
+       },
+       "BareDoor: the door has no body"},
+      {"the partner", [this] { receiver->BentDownDone(); }, "no partner to take in hand"},
+      {"the camera of the show-around",
+       [this] {
+         escape->cam = nullptr;
+         escape->ShowLion();
+       },
+       "no camera to show the lion with"},
+      {"the camera tutorial",
+       [this] {
+         escape->CameraTutorial = true;
+         escape->game_object().send_message("cam_tutorial");
+       },
+       "no camera tutorial to start"},
+      {"the axe",
+       [this] {
+         receiver->Axe = nullptr;
+         receiver->useAxe();
+       },
+       "no axe in hand"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    load();
+    world.log().clear();
+    c.act();
+    frames(1);
+    EXPECT_EQ(linesWith(c.line), 1);
+  }
+}
+
+TEST_F(MissingLookups, AWinWithNoHudAndATurnWithNoPivotAreSkippedWithALine) {
+  load();
+  for (HudScript* h : world.find_objects_of_type<HudScript>(true)) world.destroy(&h->game_object());
+  if (engine::GameObject* pivot = world.find_with_tag(Constants::TAGS::CameraPivot))
+    world.destroy(pivot);
+  frames(1);
+  world.log().clear();
+  escape->game_object().send_message("DelayWin");
+  escape->isWinCam = true;
+  escape->start_routine(escape->WinCamera());
+  frames(3);
+  EXPECT_EQ(linesWith("no HUD to end the level on"), 1);
+  EXPECT_EQ(linesWith("no camera pivot for the win camera"), 1);
+  EXPECT_FALSE(Constants::isLevelComplete);
 }
 
 }  // namespace

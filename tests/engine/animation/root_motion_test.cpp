@@ -2,6 +2,10 @@
 // parameter, only while apply-root-motion is on.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
@@ -128,6 +132,27 @@ TEST_F(RootMotionWallTest, AHeroWalkingIntoTheWallAtASlantSlidesAlongIt) {
   Vec3 p = hero->transform().position();
   EXPECT_LE(p.z, kWallFace - 0.3f + 1e-3f);
   EXPECT_GT(p.x, 3.0f);  // kept going sideways after meeting the wall
+}
+
+// Hears what the walker's moves run into, as a character controller's owner would.
+class HitLog : public engine::Behaviour<HitLog>, public engine::ControllerHitReceiver {
+ public:
+  std::vector<std::string> met;
+  Vec3 direction;
+  void on_controller_collider_hit(const engine::ControllerColliderHit& hit) override {
+    const std::string& name = hit.game_object()->name();
+    if (met.empty() || met.back() != name) met.push_back(name);
+    direction = hit.move_direction;
+  }
+};
+
+TEST_F(RootMotionWallTest, EveryMoveTellsTheMoverWhatItRanIntoButNotTriggersOrItsOwnParts) {
+  auto* log = hero->game_object().add<HitLog>();
+  hero->set_float("Translate", 2.0f);
+  seconds(3);
+  EXPECT_EQ(log->met, (std::vector<std::string>{"Crate", "Wall"}));
+  EXPECT_NEAR(log->direction.z, 1, 1e-4) << "the direction of the move asked for, as a unit";
+  EXPECT_NEAR(log->direction.length(), 1, 1e-4);
 }
 
 TEST_F(RootMotionWallTest, AClimberComingDownStopsOnTheFloor) {
