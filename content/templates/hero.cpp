@@ -8,6 +8,7 @@
 #include "core/constants.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/orbit_camera.h"
 #include "engine/kits/character_ability.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
@@ -275,6 +276,8 @@ GameObject* build_camera_rig_template(engine::World& world) {
     cam->transform().set_local_position(v.at);
     cam->transform().set_local_euler_angles({v.pitch, 0, 0});
     cam->add<engine::Camera>();
+    // A second on-screen stick ("camera") circles it round the pivot.
+    cam->add<engine::OrbitCamera>();
     follow->CameraCollection.emplace_back(cam);
   }
   follow->EnableCambyType(0);
@@ -293,6 +296,8 @@ GameObject* spawn_hero_with_rig(engine::World& world, const GameObject& hero,
   rigCopy->transform().set_position(character->transform().position());
   if (auto* controller = character->get<Controller3DExample>())
     controller->CameraFollowObject = follow;
+  if (auto* escape = character->get<TavrikEscape>(); escape && !follow->CameraCollection.empty())
+    escape->orbitCamera = follow->CameraCollection.front();
   return character;
 }
 

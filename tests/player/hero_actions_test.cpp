@@ -458,3 +458,84 @@ TEST_F(MissingLookups, AWinWithNoHudAndATurnWithNoPivotAreSkippedWithALine) {
 
 }  // namespace
 }  // namespace vtest
+
+namespace vtest {
+namespace {
+
+// --- the objectives' jail, search light, resume and guard steps ---------------------------------
+
+class SideOperations : public ActionYardTest {};
+
+TEST_F(SideOperations, TheJailSequenceLocksTheHeroUpAndSendsTheGuardsAway) {
+  load();
+  engine::GameObject* jail = world.create("JailPos");
+  jail->transform().set_position({-10, 0, 15});
+  engine::GameObject* jailCam = world.create("JailCam");
+  jailCam->transform().set_local_position({1, 4, -3});
+  escape->Level2playerJailPos = jail;
+  escape->Level2JailCameraPos = jailCam;
+  escape->BribeButton = world.create("BribeButton");
+  escape->BribeButton->set_active(false);
+  escape->BribedEnemy = world.create("BribedEnemy");
+  escape->BribedEnemy->set_active(false);
+  escape->game_object().send_message("OnDetailScreenContinue");
+  auto guards = world.find_all_with_tag(Constants::MORLUN_TAG_ENEMY);
+  ASSERT_EQ(guards.size(), 3u);
+  for (engine::GameObject* g : guards) {
+    EXPECT_TRUE(g->get<AIController>()->isNeedToChase);
+    EXPECT_TRUE(g->get<AIController>()->isAlert);
+  }
+  seconds(11.9);
+  EXPECT_FALSE(escape->BribeButton->active_self());
+  seconds(0.2);
+  EXPECT_TRUE(escape->BribeButton->active_self());
+  EXPECT_TRUE(escape->BribedEnemy->active_self());
+  for (engine::GameObject* g : guards) EXPECT_FALSE(g->active_self());
+  EXPECT_NEAR(
+      engine::distance(hero->transform().parent()->position(), jail->transform().position()), 0,
+      1e-4);
+  EXPECT_NEAR(engine::distance(escape->orbitCamera->transform().local_position(),
+                               jailCam->transform().local_position()),
+              0, 1e-4);
+  EXPECT_FALSE(agent->enabled());
+  seconds(1.05);
+  EXPECT_TRUE(agent->enabled());
+}
+
+TEST_F(SideOperations, TheSearchLightScreenPausesTheGameTwoSecondsLater) {
+  load();
+  escape->game_object().send_message("SearchLightFunctionality");
+  seconds(1.9);
+  EXPECT_FALSE(Methods::isPaused());
+  seconds(0.2);
+  EXPECT_TRUE(Methods::isPaused());
+  escape->game_object().send_message("ResumeGame");
+  EXPECT_FALSE(Methods::isPaused());
+}
+
+TEST_F(SideOperations, GuardThresholdsChangeOnEveryGuardAndNoOtherObject) {
+  load();
+  engine::GameObject* other = world.create("NotAGuard");
+  auto* brain = other->add<AIController>();
+  brain->set_enabled(false);
+  const float before = brain->runThreshold;
+  escape->game_object().send_message("updateEnemiesThreshould", 30);
+  for (engine::GameObject* g : world.find_all_with_tag(Constants::MORLUN_TAG_ENEMY))
+    EXPECT_FLOAT_EQ(g->get<AIController>()->runThreshold, 30);
+  EXPECT_FLOAT_EQ(brain->runThreshold, before);
+}
+
+TEST_F(SideOperations, TheKillAllWatchStopsTheHeroOnceEveryGuardIsDown) {
+  load();
+  Constants::totalEnemies = 3;
+  Constants::enemieskilledinSession = 2;
+  escape->game_object().send_message("level_complete_on_enemies_killed");
+  seconds(1.5);
+  EXPECT_FALSE(controller->JamJoystick);
+  Constants::enemieskilledinSession = 3;
+  seconds(1.1);
+  EXPECT_TRUE(controller->JamJoystick);
+}
+
+}  // namespace
+}  // namespace vtest
