@@ -6,6 +6,8 @@
 #include "combat/health_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/tween/itween.h"
 #include "engine/ui/image.h"
@@ -17,6 +19,22 @@
 void BonusPickup::start() {
   if (!hud) hud = world().find_object_of_type<HudScript>();
   if (!playerHealth) playerHealth = game_object().get<HealthController>();
+}
+
+void BonusPickup::fixed_update() {
+  if (!Temp_Lock) return;
+  engine::Text* label = energyAdded.get();
+  engine::GameObject* target = energyTarget.get();
+  engine::Camera* camera = engine::Camera::main(world());
+  if (!label || !target || !camera) return;
+  const auto& screen = world().service<engine::Screen>();
+  heightOff = 0.66f * static_cast<float>(screen.height);
+  widthOff = 0.66f * static_cast<float>(screen.width);
+  engine::Vec3 point =
+      camera->screen_to_world_point(target->transform().position() + engine::Vec3{10, 12, 5});
+  point += engine::Vec3{heightOff, widthOff, 0};
+  label->transform().set_position(
+      engine::move_towards(label->transform().position(), point, upTime));
 }
 
 void BonusPickup::on_trigger_enter(engine::Collider& other) {
@@ -53,8 +71,10 @@ void BonusPickup::giveCash(engine::GameObject* hit, int val, int isValueFromCoin
 void BonusPickup::RefillEnergy(engine::GameObject* hit) {
   FruitEnergy* fruit = hit ? hit->get<FruitEnergy>() : nullptr;
   if (!fruit) return;
-  if (HealthController* health = playerHealth.get())
-    health->health = std::min(health->health + fruit->energyValue, 100.0f);
+  HealthController* health = playerHealth.get();
+  // A touch in the frame of the hero's death must not stand him up again.
+  if (health && health->health <= 0) return;
+  if (health) health->health = std::min(health->health + fruit->energyValue, 100.0f);
   if (engine::Image* bar = healthBar.get())
     bar->set_fill_amount(bar->fill_amount() + fruit->energyValue / 100);
 }

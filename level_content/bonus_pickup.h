@@ -31,11 +31,15 @@ class BonusPickup : public engine::Behaviour<BonusPickup> {
   float heightOff = 0, widthOff = 0;
 
   void start() override;
+  // While Temp_Lock is set the flying amount is pulled toward a point beside
+  // the counter every physics step.
+  void fixed_update() override;
   void on_trigger_enter(engine::Collider& other) override;
 
   // With isValueFromCoin 1 the amount is the pick-up's own value and the grant
   // goes through the pick-up; otherwise val is granted to the HUD as cash.
   void giveCash(engine::GameObject* hit, int val, int isValueFromCoin);
+  // Health up by the pick-up's energy, capped at 100; a fallen hero stays down.
   void RefillEnergy(engine::GameObject* hit);
   void playSound(const engine::ClipRef& clip);
   void HideCashTextStopTweet();

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/constants.h"
-#include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "level_flow/arrow_heading.h"
 #include "level_flow/hint_desc.h"
 #include "level_flow/hints_serial_activation.h"
 
@@ -56,11 +56,7 @@ void NewGuidingArrow::update() {
   if (!nav || !nav->is_active_and_enabled()) return;
   const engine::Vec3 from = nav->transform().position();
   const engine::Vec3 to = target->transform().position();
-  std::vector<engine::Vec3> corners;
-  world().service<engine::NavMesh>().calculate_path(from, to, corners);
-  if (corners.size() > 1) transform().look_at(corners[1]);
-  engine::Vec3 e = transform().euler_angles();
-  transform().set_euler_angles({0, e.y, 0});
+  face_along_path(world(), transform(), from, to);
 
   if (Constants::ColorChangedVariable) {
     startingDistance = engine::distance(from, to);

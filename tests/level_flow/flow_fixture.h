@@ -9,6 +9,7 @@
 #include "combat/bg_music.h"
 #include "combat/health_controller.h"
 #include "combat/sound_manager.h"
+#include "content/scenes.h"
 #include "content/scenes/quorvale_hud.h"
 #include "core/preference_manager.h"
 #include "engine/animation/animator.h"
@@ -42,6 +43,19 @@ class FlowTest : public CoreTest {
     return false;
   }
   int pref(const std::string& key, int def = 0) { return prefs().get_int(key, def); }
+};
+
+// The real "Quorvale" built from a level's file, as the loading scene would.
+class QuorvaleSceneTest : public FlowTest {
+ protected:
+  void load(int level) {
+    content::register_scenes(world);
+    Constants::Selected_Level = level;
+    Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
+    world.load_scene("Quorvale");
+    frames(2);
+  }
+  engine::GameObject* hero() { return world.find_with_tag("Fireman"); }
 };
 
 // The HUD objects of "Quorvale", a hero with health and controller, two

@@ -21,20 +21,15 @@
 
 namespace {
 
-class Quorvale : public vtest::FlowTest {
+class Quorvale : public vtest::QuorvaleSceneTest {
  protected:
   void load(int level) {
-    content::register_scenes(world);
-    Constants::Selected_Level = level;
-    Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-    world.load_scene("Quorvale");
-    frames(2);
+    QuorvaleSceneTest::load(level);
     hud = world.find_object_of_type<HudScript>();
     begin = world.find_object_of_type<BeginScreen>();
     builder = world.find_object_of_type<TavrikSpawnManager>();
     hints = world.find_object_of_type<HintsSerialActivation>();
   }
-  engine::GameObject* hero() { return world.find_with_tag("Fireman"); }
   // Puts the hero on the mesh at the target, as a walk there would.
   void walk_to(const engine::GameObject& target) {
     engine::Vec3 p = target.transform().position();
