@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "level_flow/key_blinking.h"
 #include "level_flow/tavrik_escape.h"
 #include "player/attack_animation_event_reciever.h"
 #include "player/controller_3d_example.h"
@@ -58,6 +59,7 @@ HeroActionButtons build_hero_action_buttons(engine::World& world, GameObject& it
   out.ladder = heroButton(world, "LadderButton", items, hero, {"startLadderClimbing"});
   out.key = heroButton(world, "KeyButton", items, hero, {"DoorOpenEvent", "DelayDoorOpen"});
   out.key->set_tag("KeyToOpen");
+  out.key->add<KeyBlinking>();
   out.hammer = heroButton(world, "HammerButton", items, hero, {"HitWithHammer"});
   out.extinguisher =
       heroButton(world, "FireExtinguisherButton", items, hero, {"clearFireWithExtinguisher"});

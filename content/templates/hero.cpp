@@ -23,6 +23,7 @@
 #include "level_flow/tavrik_escape.h"
 #include "player/attack_animation_event_reciever.h"
 #include "player/character_controller_physics_push.h"
+#include "player/clothes_change.h"
 #include "player/controller_3d_example.h"
 #include "player/follow.h"
 #include "player/kill_enemy_range.h"
@@ -202,6 +203,12 @@ GameObject* build_hero_template(engine::World& world) {
   controller->superMoveSound = quietSource(*hero, "SuperMove", 1.0f, false);
   controller->DoorUnLoadSound = quietSource(*hero, "DoorUnlock", 1.0f, false);
   hero->add<CharacterControllerPhysicsPush>();
+  GameObject* body3d = child(world, *hero, "Body", {0, 0, 0});
+  auto* skin = body3d->add<engine::SkinnedMeshRenderer>();
+  skin->set_shared_material(engine::Material::create("PrisonerClothes"));
+  auto* clothes = hero->add<ClothesChange>();
+  clothes->PLayerMesh = skin;
+  clothes->policemanmat = engine::Material::create("PolicemanClothes");
   // --- end of climbing, tools, sprays and moves -----------------------------------
 
   // --- wiring ------------------------------------------------------------------

@@ -164,6 +164,31 @@ TEST_F(ClimbTest, PipeClimbsDownUnderGravityAndTheFootVolumeLetsGo) {
   EXPECT_FALSE(Constants::isClimbingDown);
 }
 
+TEST_F(ClimbTest, OnLevelTwoBeforeTheClimbTutorialThePipeFollowsOnlyTheTutorialsStep) {
+  load(2);
+  placeHero({Layout::pipeFoot.x, 0, 1.2f});
+  receiver->startClimbing();
+  ASSERT_TRUE(Constants::isPipeClimb);
+  struct Case {
+    int step;
+    bool lion;
+    float stickY, speed;
+  };
+  const Case cases[] = {{0, false, 0.5f, 0},   {1, false, 0.5f, 3}, {1, false, -0.5f, 0},
+                        {2, false, -0.5f, -3}, {2, true, -0.5f, 0}, {2, false, 0.5f, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "step " << c.step << " stick " << c.stickY);
+    tutorialScripts::climbStep = c.step;
+    tutorialScripts::isLion = c.lion;
+    stick(0, c.stickY);
+    frames(2);
+    EXPECT_FLOAT_EQ(param("MoveWithPipes"), c.speed);
+    if (c.speed == 0) {
+      EXPECT_EQ(body->constraints, rc::FreezeAll);
+    }
+  }
+}
+
 TEST_F(ClimbTest, TheClimbDownButtonShowsUpThePipeOnlyOnceTheClimbTutorialIsDone) {
   for (bool done : {false, true}) {
     SCOPED_TRACE(done);
