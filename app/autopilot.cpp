@@ -86,6 +86,7 @@ double Autopilot::now() const {
 
 Autopilot::Screen Autopilot::look() const {
   if (can_tap("NextButton") || can_tap("RetryButton")) return Screen::Result;
+  if (tank_in_charge()) return Screen::Tank;
   const bool hero = world_.find_with_tag(Constants::MORLUN_TAG_PLAYER) != nullptr;
   // The play controls show once the mission has begun; the begin button may
   // stay behind on its slid-away panel.
@@ -99,6 +100,7 @@ void Autopilot::tick() {
   switch (look()) {
     case Screen::Result:
       let_go();
+      tank_release();
       result_screen();
       break;
     case Screen::Begin:
@@ -107,6 +109,9 @@ void Autopilot::tick() {
       break;
     case Screen::Play:
       play();
+      break;
+    case Screen::Tank:
+      play_tank();
       break;
     case Screen::Menu:
       let_go();

@@ -46,13 +46,18 @@ class Autopilot {
   std::string loss_note() const;
 
  private:
-  enum class Screen { Menu, Begin, Play, Result };
+  enum class Screen { Menu, Begin, Play, Tank, Result };
 
   Screen look() const;
   void play();
   void result_screen();
   void begin_screen();
   void menus();
+  // The tank level (autopilot_tank.cpp): the vehicle on the stick widget, the
+  // turret by a second finger's drag, the HUD's fire buttons.
+  bool tank_in_charge() const;
+  void play_tank();
+  void tank_release();
 
   // Stick input toward a world direction on the ground, as the controller
   // reads it (relative to the main camera); `strength` is the stick's length.
@@ -110,6 +115,14 @@ class Autopilot {
   double last_punch_at_ = -100;
   bool sneaking_ = false;
   bool pressed_ = false;
+  // Fingers on the tank's stick widget and turret drag (-1 while up), where they are.
+  struct TankHands {
+    bool stick_down = false;
+    engine::Vec2 stick_at{0, 0};
+    bool drag_down = false;
+    float drag_x = 0;
+    double guided_at = -100;
+  } tank_;
   std::string last_alive_;  // the situation in the last frame the hero stood  // an alert guard is
                             // at the hero's heels
 };

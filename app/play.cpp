@@ -35,6 +35,7 @@
 #include "menus/services/call_for_data.h"
 #include "menus/services/load_image.h"
 #include "menus/top_bar_script.h"
+#include "modes/tank/tank_mode_statics.h"
 #include "player/camera_rotation.h"
 #include "player/smooth_follow.h"
 
@@ -148,6 +149,7 @@ void reset_game_statics() {
   HudScript_old::OnRefillBtnPressed.clear();
   TopBarScript::Instance.reset();
   SceneSpawnManager::instance.reset();
+  reset_tank_mode_statics();
 }
 
 // --- one run ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "content/scenes/menu1.h"
 #include "content/scenes/quorvale.h"
 #include "content/scenes/startup.h"
+#include "content/scenes/tank_level.h"
 #include "engine/scene/world.h"
 
 namespace content {
@@ -21,6 +22,7 @@ void register_scenes(engine::World& world) {
   world.register_scene("LoadingScene", 2, build_loading_scene);
   world.register_scene("Quorvale", 4, build_quorvale);
   world.register_scene(kActionYardSceneName, 30, build_action_yard);
+  world.register_scene(kTankLevelSceneName, 12, build_tank_level);
 }
 
 }  // namespace content
