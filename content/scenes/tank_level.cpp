@@ -206,22 +206,24 @@ void build_tank_level(engine::World& world) {
   }
 
   // --- the camera: holder, intro flight, follow camera ---------------------------------
+  // The holder flies the intro and follows the turret; the camera under it
+  // moves on its own only for the zoom.
   GameObject* holder = world.create("CameraHolder");
   holder->set_tag("cameraholder");
   GameObject* cam = world.create("MainCamera", &holder->transform());
   cam->set_tag("MainCamera");
   cam->add<engine::Camera>();
-  auto* follow = cam->add<SmoothFollow>();
+  auto* follow = holder->add<SmoothFollow>();
   follow->distance = 12;
   follow->height = 6;
-  cam->add<engine::ScreenFader>();
+  holder->add<engine::ScreenFader>();
   GameObject* zoomPoint = world.create("ZoomPoint", &holder->transform());
   zoomPoint->transform().set_local_position({0, 0, 4});
   auto* fx = holder->add<CameraEffects>();
   fx->myCamera = cam;
   fx->zoomSprite = scope;
   fx->zoomPoint = zoomPoint;
-  auto* intro = cam->add<CameraIntroAnimationController>();
+  auto* intro = holder->add<CameraIntroAnimationController>();
   intro->startingPosition = {0, 25, -60};
   intro->startingRotation = {25, 0, 0};
   intro->animationData = {
@@ -237,10 +239,17 @@ void build_tank_level(engine::World& world) {
   GameObject* loaderObject = world.create("PlayerController");
   auto* loader = loaderObject->add<PlayerController_old>();
   loader->PlayerShips = ships;
-  loader->ShipCamera = cam;
+  loader->ShipCamera = holder;
   loader->controlSwitcher = switcher;
 
   build_units(world);
+  // A walker closes in on the vehicle's middle to attack it, so it passes
+  // into the hull instead of shoving the vehicle along before it.
+  for (const char* name : {"Walker1", "Walker2"})
+    if (GameObject* w = world.find(name))
+      for (const auto& s : ships)
+        if (auto* hull = s->game_object().get<engine::BoxCollider>())
+          w->get<engine::CapsuleCollider>()->ignore(*hull);
   GameObject* levelObject = world.create("LevelController");
   auto* level = levelObject->add<MorlunLevelController>();
   level->hudscript = hudObject->get<HudScript_old>();

@@ -2,6 +2,8 @@
 
 #include "modes/tank/camera_effects.h"
 #include "modes/tank/morlun_encounter.h"
+#include "modes/tank/morlun_turret_rotation_monitor.h"
+#include "modes/tank/morlun_tutorials.h"
 #include "modes/tank/single_joy_stick_controller.h"
 #include "modes/tank/temp_event.h"
 #include "modes/tank/tmp_joy_control.h"
@@ -14,4 +16,6 @@ void reset_tank_mode_statics() {
   tempEvent::resetStatics();
   CameraEffects::resetStatics();
   MorlunEncounter::resetStatics();
+  MorlunTurretRotationMonitor::resetStatics();
+  MorlunBeforePlayTutorial::GoToGameplay = false;
 }

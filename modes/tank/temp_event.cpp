@@ -54,7 +54,10 @@ void tempEvent::update() {
     reloadTime += dt;
     if (reloadBar && rateOfFire > 0)
       reloadBar->set_fill_amount(std::min(reloadTime / rateOfFire, 1.0f));
-    if (reloadTime >= rateOfFire - 1e-6f) canFire = true;
+    if (reloadTime >= rateOfFire - 1e-6f) {
+      canFire = true;
+      if (reloadBar) reloadBar->set_fill_amount(1);
+    }
   }
   if (!canFireGuided) {
     reloadTimeGuided += dt;

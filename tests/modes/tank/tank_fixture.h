@@ -11,6 +11,7 @@
 #include "content/scenes.h"
 #include "core/preference_manager.h"
 #include "engine/input/input_driver.h"
+#include "engine/input/touch_stick.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/prefs/prefs.h"
 #include "engine/services/analytics.h"
@@ -68,6 +69,11 @@ class TankLevelTest : public CoreTest {
     ASSERT_TRUE(g) << name;
     g->get<HealthController>()->getHitWithDamage(1000, 0, 0);
     frames(1);
+  }
+  // Runs exactly `n` physics steps (whole frames until the count is reached).
+  void steps(int n) {
+    std::uint64_t until_step = world.time().fixed_step_count() + n;
+    while (world.time().fixed_step_count() < until_step) world.step();
   }
   float rpm_left_middle() { return ship()->leftMiddle->rpm(); }
 };
