@@ -21,7 +21,7 @@ class PlayerController_old : public engine::Behaviour<PlayerController_old> {
   engine::Ref<TmpJoyControl> controlSwitcher;
   engine::Ref<ShipController> ship;
 
-  // The vehicle index the save selects; outside the list, the first vehicle.
+  // The vehicle index the save selects; outside the list, the first vehicle (logged).
   int selectedIndex() const;
 
   void awake() override;

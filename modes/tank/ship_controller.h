@@ -54,7 +54,7 @@ class ShipController : public engine::Behaviour<ShipController> {
   void turnTurretRight() { turnTurretRight(1); }
   void turnTurretLeft(float factor);
   void turnTurretRight(float factor);
-  void fireRocket();
+  virtual void fireRocket();
   void fireGuidedRocket();
   void ControlChanged(engine::Vec3 stick);
 

@@ -4,6 +4,7 @@
 #include "modes/tank/morlun_encounter.h"
 #include "modes/tank/morlun_turret_rotation_monitor.h"
 #include "modes/tank/morlun_tutorials.h"
+#include "modes/tank/player_attributes_loader.h"
 #include "modes/tank/single_joy_stick_controller.h"
 #include "modes/tank/temp_event.h"
 #include "modes/tank/tmp_joy_control.h"
@@ -11,6 +12,7 @@
 
 void reset_tank_mode_statics() {
   TmpJoyControl::resetStatics();
+  PlayerAttributesLoader::isSingleJoystick = true;
   TurretAimScript::resetStatics();
   SingleJoyStickController::resetStatics();
   tempEvent::resetStatics();
