@@ -7,6 +7,7 @@
 #include <set>
 
 #include "content/templates/bystander.h"
+#include "enemies/different_idle_anim.h"
 #include "enemies/follow_player.h"
 #include "enemies/inmate_controller.h"
 #include "enemies/inmates.h"
@@ -150,6 +151,24 @@ TEST_F(Bystanders, OfficeWorkerShotBeforeTheHeroComesNearDiesWithoutPanicking) {
   EXPECT_FALSE(worker->is_panic_situation);
   EXPECT_EQ(worker->anim->get_integer("State"), 2);
   EXPECT_NE(worker->anim->get_float("Translate"), 4);
+}
+
+TEST_F(Bystanders, StandingPeoplePickOneOfThreeIdlesAfterTwoSeconds) {
+  std::set<float> picked;
+  for (int i = 0; i < 30; ++i) {
+    GameObject* p = make("Standing");
+    auto* anim = p->add<engine::Animator>();
+    anim->set_controller("bystander.json");
+    anim->set_float("Translate", -1);
+    p->add<DifferentIdleAnim>();
+    seconds(1.9);
+    EXPECT_EQ(anim->get_float("Translate"), -1) << "it keeps its pose for two seconds";
+    seconds(0.2);
+    const float t = anim->get_float("Translate");
+    EXPECT_TRUE(t == 0 || t == 1 || t == 2) << t;
+    picked.insert(t);
+  }
+  EXPECT_EQ(picked, (std::set<float>{0, 1, 2}));
 }
 
 // --- inmates ---------------------------------------------------------------------
