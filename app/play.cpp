@@ -137,6 +137,7 @@ void reset_game_statics() {
   PlayerLevelEndEscape::HINT_COUNT = 0;
   StopPlayerToOpenDoor::hintCount = 0;
   StopPlayerToOpenDoor::isPlayerHasKey = false;
+  StopPlayerToOpenDoor::isPlayerShoot = false;
   Level19Cine1::playerGetFirstHint = 0;
   EnemyPetrol::is_reached_at_destination = false;
   CameraRotation::isBtnClicked = false;

@@ -7,4 +7,5 @@ class StopPlayerToOpenDoor : public engine::Behaviour<StopPlayerToOpenDoor> {
  public:
   static inline int hintCount = 0;
   static inline bool isPlayerHasKey = false;
+  static inline bool isPlayerShoot = false;
 };

@@ -17,13 +17,25 @@
 
 namespace hud_rules {
 
+namespace {
+
+// The hero's health, also while an ending has hidden him (in a car, a
+// helicopter, a bed): he still earns the stars his health is worth.
+HealthController* hero_health(engine::World& world) {
+  if (engine::GameObject* hero = world.find_with_tag(Constants::MORLUN_TAG_PLAYER))
+    if (auto* hc = hero->get<HealthController>()) return hc;
+  for (HealthController* hc : world.find_objects_of_type<HealthController>(true))
+    if (hc->game_object().compare_tag(Constants::MORLUN_TAG_PLAYER)) return hc;
+  return nullptr;
+}
+
+}  // namespace
+
 int award_stars(engine::World& world) {
   float fraction = 0;
-  if (engine::GameObject* hero = world.find_with_tag(Constants::MORLUN_TAG_PLAYER)) {
-    if (auto* hc = hero->get<HealthController>()) {
-      if (hc->totalHealth > 0) fraction = hc->health / hc->totalHealth;
-      hc->freezeMe = true;
-    }
+  if (HealthController* hc = hero_health(world)) {
+    if (hc->totalHealth > 0) fraction = hc->health / hc->totalHealth;
+    hc->freezeMe = true;
   }
   const int stars = HudScript::starsForHealth(fraction);
   for (int k = 1; k <= stars; ++k) PreferenceManager::setLevelStars(Constants::Selected_Level, k);

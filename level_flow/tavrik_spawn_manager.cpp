@@ -27,9 +27,12 @@
 #include "level_content/drop_tiles.h"
 #include "level_content/enable_escape_check_point_type.h"
 #include "level_content/fire_collision.h"
+#include "level_content/level19_cine1.h"
 #include "level_content/pendulum_oscilation.h"
+#include "level_content/player_level_end_escape.h"
 #include "level_content/player_lift_controller.h"
 #include "level_content/spike_tiles.h"
+#include "level_content/stop_player_to_open_door.h"
 #include "level_content/tile_movement.h"
 #include "level_flow/hint_desc.h"
 #include "level_flow/switch_screen_script.h"
@@ -120,6 +123,13 @@ void TavrikSpawnManager::start() {
   Constants::ColorChangedVariable = true;
   Constants::InDoorCollider = false;
   Constants::FileCutRemains = 3;
+  // The level scripts' counters belong to one play of a level: a retried or
+  // next level starts them again, whichever scene scripts it carries.
+  PlayerLevelEndEscape::HINT_COUNT = 0;
+  Level19Cine1::playerGetFirstHint = 0;
+  StopPlayerToOpenDoor::hintCount = 0;
+  StopPlayerToOpenDoor::isPlayerHasKey = false;
+  StopPlayerToOpenDoor::isPlayerShoot = false;
 
   // Runs at once up to its first wait, so the definition is in place below.
   if (Constants::SelectedGameMode == Constants::GAME_MODE::SURVIVAL)

@@ -26,6 +26,7 @@ class CoreTest : public SceneTest {
     PlayerLevelEndEscape::HINT_COUNT = 0;
     StopPlayerToOpenDoor::hintCount = 0;
     StopPlayerToOpenDoor::isPlayerHasKey = false;
+    StopPlayerToOpenDoor::isPlayerShoot = false;
     Level19Cine1::playerGetFirstHint = 0;
   }
   engine::Prefs& prefs() { return world.service<engine::Prefs>(); }

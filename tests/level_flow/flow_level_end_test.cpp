@@ -98,6 +98,15 @@ TEST_F(HudSceneTest, StarsFollowTheHealthLeftAndNeverClearEarlierOnes) {
   EXPECT_EQ(PreferenceManager::getLevelStars(4, 3), 1);
 }
 
+TEST_F(HudSceneTest, AHeroHiddenByAnEndingStillEarnsTheStarsOfHisHealth) {
+  Constants::Selected_Level = 5;
+  health->health = 80;
+  hero->set_active(false);  // driven off in the helicopter
+  hud->lvlComplete();
+  EXPECT_EQ(Constants::StarsEarned, 3);
+  EXPECT_EQ(PreferenceManager::getLevelStars(5, 3), 1);
+}
+
 TEST_F(HudSceneTest, WinCreditsCashOnceAndCoinsWithTheCollectedCash) {
   PreferenceManager::setPlayerCash(1000);
   PreferenceManager::setPlayerCoins(24);

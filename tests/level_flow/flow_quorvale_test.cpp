@@ -10,7 +10,9 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "level_content/level19_cine1.h"
 #include "level_content/player_level_end_escape.h"
+#include "level_content/stop_player_to_open_door.h"
 #include "level_flow/begin_screen.h"
 #include "level_flow/hint_desc.h"
 #include "level_flow/hints_serial_activation.h"
@@ -147,6 +149,24 @@ TEST_F(Quorvale, TheZombieFlyByGlidesOutAndBackThenStartsTheMission) {
   EXPECT_TRUE(rig->enabled());
   for (AIController* brain : world.find_objects_of_type<AIController>(true))
     EXPECT_TRUE(brain->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Quorvale, EveryBuildStartsTheLevelScriptsCountersAgain) {
+  PlayerLevelEndEscape::HINT_COUNT = 4;
+  Level19Cine1::playerGetFirstHint = 2;
+  StopPlayerToOpenDoor::hintCount = 3;
+  StopPlayerToOpenDoor::isPlayerHasKey = true;
+  StopPlayerToOpenDoor::isPlayerShoot = true;
+  load(4);
+  EXPECT_EQ(PlayerLevelEndEscape::HINT_COUNT, 0);
+  EXPECT_EQ(Level19Cine1::playerGetFirstHint, 0);
+  EXPECT_EQ(StopPlayerToOpenDoor::hintCount, 0);
+  EXPECT_FALSE(StopPlayerToOpenDoor::isPlayerHasKey);
+  EXPECT_FALSE(StopPlayerToOpenDoor::isPlayerShoot);
 }
 
 }  // namespace
