@@ -66,6 +66,8 @@ TEST_F(LevelDoor, TheKeyOpensTheDoorOnTheWayOut) {
   EXPECT_FALSE(keyButton()->active_self()) << "the press hides the key button";
   EXPECT_EQ(hero->get<engine::Animator>()->current_state(0).name, "FileTool");
   const double pressed = now();
+  // Stepping out of the door's volume forgets the door; the unlock under way keeps it.
+  controller->DoorToUnlock = nullptr;
   ASSERT_TRUE(until([&] { return Constants::enableControls; }, 4));
   EXPECT_NEAR(now() - pressed, 3, 0.05);
   EXPECT_FALSE(controller->JamJoystick);
