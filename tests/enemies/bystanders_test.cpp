@@ -7,6 +7,7 @@
 #include <set>
 
 #include "content/templates/bystander.h"
+#include "enemies/civilian.h"
 #include "enemies/different_idle_anim.h"
 #include "enemies/follow_player.h"
 #include "enemies/inmate_controller.h"
@@ -74,6 +75,33 @@ TEST_F(Bystanders, CompanionThatWaitsForATouchFollowsOnceTheHeroTouchesIt) {
   EXPECT_FALSE(companion->target);
   hero->transform().set_position(kYard + Vec3{-6.5f, 0, 0});
   ASSERT_TRUE(until([&] { return companion->target.get() == hero; }, 1));
+}
+
+// The wife's fall: the death trigger must be met four times before the
+// fifth fells her; the earlier HUD then ends the level 1.5 s (scaled) later.
+TEST_F(Bystanders, WifeFallsOnlyAtTheFifthDeathTriggerAndTheLevelIsLost) {
+  GameObject* tmpl = content::build_wife_template(world);
+  GameObject* w = place(*tmpl, kYard + Vec3{-3, 0, 0});
+  auto* wife = w->get<Civilian>();
+  wife->set_enabled(true);
+  frames(2);
+  ASSERT_EQ(wife->die_count, 4);
+  wife->start_routine(wife->family_death());
+  for (int i = 0; i < 4; ++i) {
+    Constants::family_die = true;
+    frames(1);
+    EXPECT_FALSE(Constants::family_die);
+    EXPECT_TRUE(wife->killed) << "trigger " << i + 1;
+  }
+  EXPECT_EQ(wife->die_count, 0);
+  Constants::family_die = true;
+  frames(1);
+  EXPECT_FALSE(wife->killed);
+  EXPECT_EQ(wife->anim->get_integer("State"), 2);
+  EXPECT_FLOAT_EQ(world.time().time_scale(), 0.2f);
+  const double fell = now();  // scaled time: the slowed-down fall lasts 1.5 of it
+  ASSERT_TRUE(until([&] { return hud->levelOver; }, 10));
+  EXPECT_NEAR(now() - fell, 1.5, 2.0 / 60);
 }
 
 // --- office workers ----------------------------------------------------------------
