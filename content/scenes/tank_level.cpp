@@ -26,6 +26,7 @@
 #include "level_flow/hud_script_old.h"
 #include "modes/tank/camera_effects.h"
 #include "modes/tank/camera_intro_animation_controller.h"
+#include "modes/tank/control_schemes.h"
 #include "modes/tank/morlun_casualty.h"
 #include "modes/tank/morlun_level_controller.h"
 #include "modes/tank/morlun_sound_manager.h"
@@ -184,6 +185,13 @@ void build_tank_level(engine::World& world) {
   stick->area_max = {screen.width * 0.3f, screen.height * 0.5f};
   GameObject* single = node(world, "SingleJoystick", *tankHud, false);
   GameObject* dual = node(world, "DoubleJoystick", *tankHud, false);
+  // The two-stick set: drive on the left, turret on the right, shown only with its scheme.
+  auto* driveStick = node(world, "DriveStick", *dual)->add<engine::TouchStick>();
+  driveStick->area_min = {0, 0};
+  driveStick->area_max = {screen.width * 0.3f, screen.height * 0.5f};
+  auto* turretStick = node(world, "TurretStick", *dual)->add<engine::TouchStick>();
+  turretStick->area_min = {screen.width * 0.7f, 0};
+  turretStick->area_max = {static_cast<float>(screen.width), screen.height * 0.5f};
 
   GameObject* switcherObject = world.create("ControlSwitcher");
   auto* switcher = switcherObject->add<TmpJoyControl>();
@@ -203,6 +211,9 @@ void build_tank_level(engine::World& world) {
     auto* ship = tank->get<ShipController>();
     ships.emplace_back(ship);
     if (GameObject* t = ship->toFollow.get()) t->get<TurretAimScript>()->AimSprite = aim;
+    auto* two = tank->get<DoubleJoyStickController>();
+    two->TankControlJoyStick = driveStick;
+    two->TurretControlJoyStick = turretStick;
   }
 
   // --- the camera: holder, intro flight, follow camera ---------------------------------
