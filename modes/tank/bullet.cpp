@@ -61,7 +61,11 @@ engine::Routine Bullet::followFlight() {
     float dt = world().time().delta_time();
     travelledDistance += X_SPEED * dt;
     if (travelledDistance > 10) {
-      engine::Vec3 to = t->transform().position() - transform().position();
+      // Aim at the middle of the target's body, not at its feet on the ground.
+      engine::Vec3 aim = t->transform().position();
+      if (auto* body = t->get<engine::Collider>(); body && body->is_active_and_enabled())
+        aim = body->bounds().center;
+      engine::Vec3 to = aim - transform().position();
       if (to.sqr_length() > 1e-8f) {
         engine::Quat look = engine::Quat::look_rotation(to.normalized());
         transform().set_rotation(engine::slerp(transform().rotation(), look, dt * 15));

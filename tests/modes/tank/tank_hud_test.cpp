@@ -44,6 +44,31 @@ TEST_F(TankHud, TheFireButtonReArmsOnceItsBarHasFilledOverTheFireSpeed) {
   EXPECT_EQ(live_rockets(), 2);
 }
 
+TEST_F(TankHud, AGuidedRocketHomesOnTheLockedUnitAndReArmsAfterTenSeconds) {
+  load_and_fly_in();
+  int raised = 0;
+  tempEvent::OnGuidedFire.add([&] { ++raised; });
+  auto* target = world.find("LandTurret")->get<HealthController>();
+  // The turret faces the land turret from the gate: the marker locks onto it.
+  ASSERT_TRUE(
+      until([&] { return world.find("AimSprite")->transform().local_position().x > -199; }, 1));
+  hands().press_ui_button("GuidedFireButton");
+  frames(1);
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(live_rockets(), 1);
+  ASSERT_TRUE(until([&] { return target->health < 120; }, 4));
+  EXPECT_FLOAT_EQ(target->health, 20);
+  auto* buttons = world.find("HUDCamera")->get<tempEvent>();
+  EXPECT_FALSE(buttons->canFireGuided);
+  hands().press_ui_button("GuidedFireButton");
+  frames(1);
+  EXPECT_EQ(raised, 1);
+  ASSERT_TRUE(until([&] { return buttons->canFireGuided; }, 10));
+  hands().press_ui_button("GuidedFireButton");
+  frames(1);
+  EXPECT_EQ(raised, 2);
+}
+
 TEST_F(TankHud, ZoomHalvesTheFieldOfViewInHalfASecondAndASecondZoomGoesBack) {
   load_and_fly_in();
   GameObject* holder = world.find_with_tag("cameraholder");

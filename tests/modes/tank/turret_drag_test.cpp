@@ -88,4 +88,23 @@ TEST_F(TurretDrag, AnotherFingerComingAndGoingMidDragMovesNothing) {
   EXPECT_EQ(ship()->game_object().get<SingleJoyStickController>()->myFingerId, 7);
 }
 
+TEST_F(TurretDrag, InTheEditorTheMouseDragsTheTurretWhileTheStickIsFree) {
+  auto* scheme = ship()->game_object().get<SingleJoyStickController>();
+  scheme->useMouse = true;
+  hands().touch_end(kDrag, {x, kY});
+  frames(1);
+  float before = yaw();
+  hands().mouse_down(0, {1000, 500});
+  frames(1);
+  EXPECT_TRUE(scheme->isMouseDown);
+  hands().mouse_move({1240, 500});
+  frames(1);
+  EXPECT_NEAR(engine::mathf::delta_angle(before, yaw()), 0.25f, 1e-3f);
+  hands().mouse_up(0, {1240, 500});
+  frames(1);
+  hands().mouse_move({1700, 500});
+  frames(1);
+  EXPECT_NEAR(engine::mathf::delta_angle(before, yaw()), 0.25f, 1e-3f);
+}
+
 }  // namespace
