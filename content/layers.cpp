@@ -11,6 +11,12 @@ void setup_layers(engine::World& world) {
   layers.set_name(kPlayerPartsLayer, "PlayerParts");
   layers.set_name(kPickupLayer, "Pickup");
   layers.set_collision(kPlayerPartsLayer, kPickupLayer, false);
+  layers.set_name(kBulletsLayer, "Bullets");
+  layers.set_collision(kBulletsLayer, kPlayerPartsLayer, false);
+  layers.set_collision(kBulletsLayer, kPickupLayer, false);
+  layers.set_collision(kBulletsLayer, kBulletsLayer, false);
+  layers.set_name(kShellsLayer, "Shells");
+  for (int other = 1; other < 32; ++other) layers.set_collision(kShellsLayer, other, false);
 }
 
 }  // namespace content

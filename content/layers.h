@@ -12,6 +12,10 @@ namespace content {
 constexpr int kPlayerLayer = 8;       // the hero's own object: body and pick-up volume
 constexpr int kPlayerPartsLayer = 9;  // his hands, feet, takedown range and centre
 constexpr int kPickupLayer = 10;      // hint, item and hazard triggers
+// Bullets: the barrels tell a bullet by this number. Bullets meet bodies and
+// walls, never the hero's hands and feet, pick-ups or each other.
+constexpr int kBulletsLayer = 24;
+constexpr int kShellsLayer = 25;  // ejected shells fall onto the floor only
 
 // Names the layers and keeps the hero's children from meeting pick-up triggers.
 void setup_layers(engine::World& world);

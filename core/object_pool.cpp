@@ -70,6 +70,15 @@ void ObjectPool::Recycle(engine::GameObject& instance_object) {
   instance_object.set_active(false);
 }
 
+void ObjectPool::Release(engine::GameObject& instance_object) {
+  if (instance_object.is_destroying()) return;
+  ObjectPool& pool = instance();
+  if (!pool.instanceLookup.count(key_of(instance_object)) &&
+      instance_object.transform().parent() == &pool.transform())
+    return;
+  Recycle(instance_object);
+}
+
 int ObjectPool::Count(const engine::GameObject& prefab) {
   ObjectPool& pool = instance();
   auto list = pool.objectLookup.find(key_of(prefab));

@@ -26,6 +26,9 @@ class ObjectPool : public engine::Behaviour<ObjectPool> {
                                    engine::Quat rotation);
   // A copy handed out by a pool goes back to it; anything else is destroyed.
   static void Recycle(engine::GameObject& instance);
+  // As Recycle, but a copy already back in its pool is left alone, so a timed
+  // remover and a first contact may both let the same copy go.
+  static void Release(engine::GameObject& instance);
   // Free live copies of the template; 0 when it has no pool.
   static int Count(const engine::GameObject& prefab);
   static void Clear();

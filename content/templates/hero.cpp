@@ -5,6 +5,7 @@
 #include "combat/health_controller.h"
 #include "combat/weapon_collision_check.h"
 #include "content/layers.h"
+#include "content/templates/weapons.h"
 #include "core/constants.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -149,13 +150,12 @@ GameObject* build_hero_template(engine::World& world) {
   GameObject* leftFoot = child(world, *hero, "LeftFoot", {-0.12f, 0.05f, 0});
   GameObject* steps = child(world, *hero, "Footsteps", {0, 0, 0});
 
+  // --- the gun: pooled swept bullets from a muzzle outside his capsule -------
   GameObject* gun = child(world, *hand, "Gun", {0, 0, 0.3f});
-  auto* gunSound = quietSource(*gun, "GunFire", 0.2f, true);
-  auto* rifle = gun->add<FireController>();
-  rifle->firingSound = gunSound;
-  rifle->bulletSpeed = 40;
-  rifle->damage = 20;
+  FireController* rifle = add_gun(world, *gun, GunTuning::heroBulletSpeed, GunTuning::heroDamage);
+  engine::AudioSource* gunSound = rifle->firingSound.get();
   gun->set_active(false);
+  // --- end of the gun ----------------------------------------------------------
 
   GameObject* flameGun = child(world, *hand, "FireGun", {0, 0, 0.3f});
   auto* flame = flameGun->add<Firethrow>();

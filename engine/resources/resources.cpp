@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
 #ifndef VOSTRAND_CONTENT_DIR
@@ -14,7 +15,11 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-Resources::Resources(World& world) : Resources(world.log(), default_root()) {}
+Resources::Resources(World& world) : Resources(world, default_root()) {}
+
+Resources::Resources(World& world, std::string root) : Resources(world.log(), std::move(root)) {
+  world_ = &world;
+}
 
 Resources::Resources(Log& log, std::string root) : log_(&log), root_(std::move(root)) {}
 
@@ -64,6 +69,33 @@ std::optional<Json> Resources::load_json(const std::string& path) {
     return std::nullopt;
   }
   return parsed.value;
+}
+
+void Resources::register_template(const std::string& path, TemplateBuilder build) {
+  TemplateEntry& e = templates_[path];
+  e.build = std::move(build);
+  e.built = nullptr;
+}
+
+bool Resources::has_template(const std::string& path) const {
+  return templates_.count(path) > 0;
+}
+
+GameObject* Resources::load_template(const std::string& path) {
+  auto it = templates_.find(path);
+  if (it == templates_.end() || !it->second.build || !world_) {
+    log_->error("Resource not found: " + path);
+    return nullptr;
+  }
+  TemplateEntry& e = it->second;
+  if (!e.built) {
+    e.built = e.build(*world_);
+    if (e.built && !e.built->is_template()) {
+      log_->error("Resource is not a template: " + path);
+      e.built = nullptr;
+    }
+  }
+  return e.built;
 }
 
 }  // namespace engine

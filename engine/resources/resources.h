@@ -3,8 +3,10 @@
 // what is wrong, so a bad level file never takes the game down.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/resources/json.h"
@@ -12,12 +14,14 @@
 
 namespace engine {
 
+class GameObject;
 class World;
 
 class Resources final : public Service {
  public:
   explicit Resources(World& world);  // logs to the world's log
   Resources(Log& log, std::string root);
+  explicit Resources(World& world, std::string root);
 
   // The content's resources folder of this build.
   static std::string default_root();
@@ -50,9 +54,24 @@ class Resources final : public Service {
     return std::nullopt;
   }
 
+  // Packaged object templates ("BloodSplat", "BarrelBlasts/BarrelBlasts"): the
+  // content names a builder per path; the first load builds the template in
+  // this world and later loads answer the same one. Empty (and logged) for a
+  // path nobody registered, so a missing effect skips only itself.
+  using TemplateBuilder = std::function<GameObject*(World&)>;
+  void register_template(const std::string& path, TemplateBuilder build);
+  GameObject* load_template(const std::string& path);
+  bool has_template(const std::string& path) const;
+
  private:
   Log* log_;
+  World* world_ = nullptr;
   std::string root_;
+  struct TemplateEntry {
+    TemplateBuilder build;
+    GameObject* built = nullptr;  // templates live as long as the world
+  };
+  std::unordered_map<std::string, TemplateEntry> templates_;
 };
 
 }  // namespace engine

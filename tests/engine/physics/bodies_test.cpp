@@ -265,3 +265,83 @@ TEST(BodyHierarchy, ChildCollidersMoveWithTheParentBodyAndTearDownCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bullet-sized swept sphere against the two things a shot must stop at: a
+// thin wall and a guard walking across its path (a kinematic capsule that the
+// guard's agent carries).
+struct SweptCase {
+  const char* name;
+  bool walkingGuard;
+  float speed;
+};
+
+class SweptShots : public vtest::PhysicsTest, public ::testing::WithParamInterface<SweptCase> {};
+
+TEST_P(SweptShots, ReportCollisionEnterAndStopAtTheTarget) {
+  const SweptCase& c = GetParam();
+  const float targetZ = 10;
+  engine::GameObject* target = nullptr;
+  if (c.walkingGuard) {
+    target = capsule("Guard", {-0.3f, 0, targetZ});
+    target->add<Rigidbody>()->is_kinematic = true;
+  } else {
+    target = box("Wall", {0, 1, targetZ}, {4, 4, 0.1f});
+  }
+  auto* target_log = target->add<ContactRecorder>();
+
+  engine::GameObject* shot = sphere("Shot", {0, 1, 0}, 0.05f, false);
+  auto* rb = shot->add<Rigidbody>();
+  rb->use_gravity = false;
+  rb->collision_detection = engine::CollisionDetection::Continuous;
+  auto* shot_log = shot->add<ContactRecorder>();
+  rb->set_velocity({0, 0, c.speed});
+
+  const float walk = 1.2f;  // a guard's patrol speed, sideways across the shot
+  bool hit = false;
+  for (int frame = 0; frame < 60 && !hit; ++frame) {
+    if (c.walkingGuard) {
+      engine::Vec3 p = target->transform().position();
+      target->transform().set_position({p.x + walk * world.time().delta_time(), p.y, p.z});
+    }
+    world.step();
+    hit = shot_log->count("hit:" + target->name()) > 0;
+    // Never past the target's far side, in any frame.
+    ASSERT_LT(shot->transform().position().z, targetZ + 0.45f)
+        << "frame " << frame << " guard x " << target->transform().position().x;
+  }
+  EXPECT_TRUE(hit);
+  EXPECT_EQ(target_log->count("hit:Shot"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, SweptShots,
+                         ::testing::Values(SweptCase{"Wall40", false, 40},
+                                           SweptCase{"Wall100", false, 100},
+                                           SweptCase{"WalkingGuard40", true, 40},
+                                           SweptCase{"WalkingGuard100", true, 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Bodies, FrozenGravityFreeBodyMeetsAWalkingKinematicGuardAndStaysPut) {
+  // A blast volume must hear the guards that walk into it, and a kinematic
+  // guard meets only simulated bodies: so the blast is simulated, frozen.
+  engine::GameObject* blast = sphere("Blast", {0, 1, 0}, 1.0f, false);
+  auto* rb = blast->add<Rigidbody>();
+  rb->use_gravity = false;
+  rb->constraints = engine::RigidbodyConstraints::FreezeAll;
+  auto* blast_log = blast->add<ContactRecorder>();
+  engine::GameObject* guard = capsule("Guard", {-3, 0, 0});
+  guard->add<Rigidbody>()->is_kinematic = true;
+  seconds(2);  // long enough for a resting body to fall asleep
+  ASSERT_EQ(blast_log->count("hit:Guard"), 0);
+  ASSERT_TRUE(until(
+      [&] {
+        engine::Vec3 p = guard->transform().position();
+        guard->transform().set_position({p.x + 2 * world.time().delta_time(), 0, 0});
+        return blast_log->count("hit:Guard") > 0;
+      },
+      2));
+  EXPECT_NEAR(engine::distance(blast->transform().position(), {0, 1, 0}), 0, 1e-4f);
+}
+
+}  // namespace

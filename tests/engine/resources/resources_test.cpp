@@ -95,3 +95,33 @@ TEST_F(ResourcesTest, TheDefaultRootIsTheContentResourcesFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResourcesTest, TemplatesByPathAreBuiltOnceAndUnknownPathsAnswerEmpty) {
+  int builds = 0;
+  resources.register_template("BarrelBlasts/BarrelBlasts", [&](engine::World& w) {
+    ++builds;
+    engine::GameObject* t = w.create_template("BarrelBlasts");
+    w.create("Debris", &t->transform());
+    return t;
+  });
+  resources.register_template("NotATemplate", [](engine::World& w) { return w.create("Loose"); });
+
+  engine::GameObject* first = resources.load_template("BarrelBlasts/BarrelBlasts");
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->is_template());
+  EXPECT_EQ(resources.load_template("BarrelBlasts/BarrelBlasts"), first);
+  EXPECT_EQ(builds, 1);
+  // A copy is an ordinary scene object with the template's children.
+  engine::GameObject* copy = world.instantiate(*first);
+  EXPECT_FALSE(copy->is_template());
+  EXPECT_NE(copy->transform().find("Debris"), nullptr);
+
+  EXPECT_EQ(resources.load_template("BulletImpact"), nullptr);
+  EXPECT_TRUE(logged("Resource not found: BulletImpact"));
+  EXPECT_EQ(resources.load_template("NotATemplate"), nullptr);
+  EXPECT_TRUE(logged("Resource is not a template: NotATemplate"));
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+// "ArmsYard": a walled yard to try every weapon in. The hero stands at the
+// middle facing +z; ahead of him a thin wall ("Wall", 10 cm) to the left and
+// a door ("Door", tagged "door") to the right; the guards "GuardA", "GuardB"
+// and the firing "Gunner" stand asleep (their brains wake when asked), an
+// office worker ("Worker", tagged "Civilian") beside them. The powers of the
+// HUD (time bomb, gas, air strike, mines) are buttons on "ArmsHud".
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+inline constexpr const char* kArmsYardSceneName = "ArmsYard";
+
+void build_arms_yard(engine::World& world);
+
+}  // namespace content
