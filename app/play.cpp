@@ -9,7 +9,9 @@
 
 #include "app/autopilot.h"
 #include "app/run_record.h"
+#include "combat/air_strike_script.h"
 #include "combat/bg_music.h"
+#include "combat/mine_item_script.h"
 #include "content/persistent_objects.h"
 #include "content/scenes.h"
 #include "core/constants.h"
@@ -148,6 +150,8 @@ void reset_game_statics() {
   BgMusic::objectCounts = 0;
   LevelWinFail_old::isAdshowing = false;
   HudScript_old::OnRefillBtnPressed.clear();
+  AirStrikeScript::OnAirstrikeComplete.clear();
+  MineItemScript::OnMineRecycled.clear();
   TopBarScript::Instance.reset();
   SceneSpawnManager::instance.reset();
   reset_tank_mode_statics();

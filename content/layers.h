@@ -16,6 +16,8 @@ constexpr int kPickupLayer = 10;      // hint, item and hazard triggers
 // walls, never the hero's hands and feet, pick-ups or each other.
 constexpr int kBulletsLayer = 24;
 constexpr int kShellsLayer = 25;  // ejected shells fall onto the floor only
+// Blasts and mines: frozen bodies that meet guards, never the hero or bullets.
+constexpr int kBlastLayer = 26;
 
 // Names the layers and keeps the hero's children from meeting pick-up triggers.
 void setup_layers(engine::World& world);

@@ -5,6 +5,7 @@
 #include "content/templates/firing_guard.h"
 #include "content/templates/guard.h"
 #include "content/templates/hero.h"
+#include "content/templates/powers.h"
 #include "core/constants.h"
 #include "engine/input/joystick.h"
 #include "engine/navigation/nav_mesh.h"
@@ -56,6 +57,10 @@ GameObject* place(engine::World& world, const GameObject& tmpl, const char* name
   return g;
 }
 
+// The jet starts this far behind the hero: at its 100 u/s no frame lands it
+// within the narrow release band over him.
+constexpr float kJetBehind = 31;
+
 }  // namespace
 
 void build_arms_yard(engine::World& world) {
@@ -81,9 +86,17 @@ void build_arms_yard(engine::World& world) {
   engine::Joystick::add_move_stick(*hud);
   GameObject* fireStick = world.create("FiringJoystick", &hud->transform());
   engine::Joystick::add_fire_stick(*fireStick);
-  if (GameObject* hero = spawn_hero_with_rig(world, *k.hero, *k.rig))
-    if (auto* controller = hero->get<Controller3DExample>()) controller->firingJoystick = fireStick;
+  GameObject* hero = spawn_hero_with_rig(world, *k.hero, *k.rig);
+  if (!hero) return;
+  if (auto* controller = hero->get<Controller3DExample>()) controller->firingJoystick = fireStick;
   build_kill_hub(world);
+
+  // --- the powers on their buttons; vaults and barrels to blow up ---------------
+  add_powers(world, *hud, *hero, kJetBehind);
+  add_vault(world, "Vault", {-12, 1, 0}, true);
+  add_vault(world, "VaultBodiless", {-12, 1, 6}, false);
+  add_exploding_barrel(world, "ExplodingBarrel", {12, 0.8f, 12});
+  add_blast_barrel(world, "BlastBarrel", {-12, 0.8f, 12});
 
   // --- guards and an office worker, asleep until a brain is switched on ---------
   place(world, *k.guard, "GuardA", {-1, 0, 5}, 180);

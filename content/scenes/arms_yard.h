@@ -3,7 +3,10 @@
 // a door ("Door", tagged "door") to the right; the guards "GuardA", "GuardB"
 // and the firing "Gunner" stand asleep (their brains wake when asked), an
 // office worker ("Worker", tagged "Civilian") beside them. The powers of the
-// HUD (time bomb, gas, air strike, mines) are buttons on "ArmsHud".
+// HUD (time bomb, gas, air strike, mines) are buttons on "ArmsHud"; the jet
+// waits 31 behind the hero, 15 up. Two vaults ("Vault" with a body,
+// "VaultBodiless") and two barrels ("ExplodingBarrel" for bullets by tag,
+// "BlastBarrel" for the bullets' layer) stand along the walls.
 #pragma once
 
 namespace engine {

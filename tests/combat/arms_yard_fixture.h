@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "combat/air_strike_script.h"
 #include "combat/fire_controller.h"
 #include "combat/health_controller.h"
+#include "combat/mine_item_script.h"
 #include "content/scenes.h"
 #include "core/constants.h"
 #include "core/object_pool.h"
@@ -23,6 +25,8 @@ class ArmsYardTest : public CombatTest {
  protected:
   void SetUp() override {
     CombatTest::SetUp();
+    AirStrikeScript::OnAirstrikeComplete.clear();
+    MineItemScript::OnMineRecycled.clear();
     content::register_scenes(world);
   }
   void load(int level = 5) {
@@ -58,6 +62,14 @@ class ArmsYardTest : public CombatTest {
       agent->warp(at);
     else
       g.transform().set_position(at);
+  }
+  // Every character to the yard's far corners, out of the lanes the tests use.
+  void clearGuards() {
+    put(*named("GuardA"), {-15, 0, -15});
+    put(*named("GuardB"), {-13, 0, -15});
+    put(*named("Gunner"), {15, 0, -15});
+    put(*named("Worker"), {13, 0, -15});
+    frames(1);
   }
   int live(const std::string& name) {
     int n = 0;

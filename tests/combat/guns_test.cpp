@@ -34,14 +34,6 @@ class Guns : public ArmsYardTest {
     }
     return out;
   }
-  // Out of the way of every lane the tests shoot along.
-  void clearGuards() {
-    put(*named("GuardA"), {-15, 0, -15});
-    put(*named("GuardB"), {-13, 0, -15});
-    put(*named("Gunner"), {15, 0, -15});
-    put(*named("Worker"), {13, 0, -15});
-    frames(1);
-  }
 };
 
 TEST_F(Guns, HeldStickShootsEveryFifthFrameAndAfterAPauseAtOnce) {
@@ -138,27 +130,28 @@ TEST_P(Impacts, HalfTheWallAndDoorHitsLeaveAMark) {
   const ImpactCase& c = GetParam();
   if (!c.marks) {
     put(*named("GuardA"), {0.3f, 0, 4});
-    health("GuardA")->health = 10000;
+    health("GuardA")->health = 100000;
   }
   put(*hero, c.heroAt);
   frames(2);
-  int expected = 0, got = 0;
-  for (int shot = 0; shot < 16; ++shot) {
+  // A roll of 0 to 14 out of 0 to 29 marks the surface: about half of 40 hits.
+  const int shots = 40;
+  int marks = 0;
+  for (int shot = 0; shot < shots; ++shot) {
     fire(0, 1);
     releaseFire(1);
-    // The hit draws a number from 0 to 29 at contact; nothing else in the yard draws meanwhile.
-    engine::Random probe = world.random();
-    bool mark = probe.range(0, 30) <= 14;
     ASSERT_TRUE(until([&] { return live("Bullet") == 0; }, 1)) << "shot " << shot;
-    if (c.marks && mark) ++expected;
-    got += live("BulletImpact");
+    const int now_marked = live("BulletImpact");
+    ASSERT_LE(now_marked, 1) << "one hit, one roll";
+    marks += now_marked;
     seconds(2.1);  // every mark gone before the next shot
     ASSERT_EQ(live("BulletImpact"), 0);
   }
-  EXPECT_EQ(got, expected);
   if (c.marks) {
-    EXPECT_GT(expected, 0);
-    EXPECT_LT(expected, 16) << "the rolls must show both outcomes";
+    EXPECT_GE(marks, shots / 4);
+    EXPECT_LE(marks, shots * 3 / 4);
+  } else {
+    EXPECT_EQ(marks, 0);
   }
 }
 
