@@ -12,6 +12,7 @@
 #include "combat/air_strike_script.h"
 #include "combat/bg_music.h"
 #include "combat/mine_item_script.h"
+#include "combat/pool_handler.h"
 #include "content/persistent_objects.h"
 #include "content/scenes.h"
 #include "core/constants.h"
@@ -152,6 +153,7 @@ void reset_game_statics() {
   HudScript_old::OnRefillBtnPressed.clear();
   AirStrikeScript::OnAirstrikeComplete.clear();
   MineItemScript::OnMineRecycled.clear();
+  PoolHandler::Instance.reset();
   TopBarScript::Instance.reset();
   SceneSpawnManager::instance.reset();
   reset_tank_mode_statics();

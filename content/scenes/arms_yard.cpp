@@ -6,6 +6,7 @@
 #include "content/templates/guard.h"
 #include "content/templates/hero.h"
 #include "content/templates/powers.h"
+#include "content/templates/tap_gun.h"
 #include "core/constants.h"
 #include "engine/input/joystick.h"
 #include "engine/navigation/nav_mesh.h"
@@ -97,6 +98,10 @@ void build_arms_yard(engine::World& world) {
   add_vault(world, "VaultBodiless", {-12, 1, 6}, false);
   add_exploding_barrel(world, "ExplodingBarrel", {12, 0.8f, 12});
   add_blast_barrel(world, "BlastBarrel", {-12, 0.8f, 12});
+  add_effect_pools(world, *hud, *hero);
+  add_gun_pickup(world, "GunPickup", "Gun", -3, -6);
+  add_gun_pickup(world, "SpareGunPickup", "Gun", 3, -6);
+  add_gun_pickup(world, "FlameThrowerPickup", "fireThrow", 0, -9);
 
   // --- guards and an office worker, asleep until a brain is switched on ---------
   place(world, *k.guard, "GuardA", {-1, 0, 5}, 180);

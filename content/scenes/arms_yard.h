@@ -6,7 +6,9 @@
 // HUD (time bomb, gas, air strike, mines) are buttons on "ArmsHud"; the jet
 // waits 31 behind the hero, 15 up. Two vaults ("Vault" with a body,
 // "VaultBodiless") and two barrels ("ExplodingBarrel" for bullets by tag,
-// "BlastBarrel" for the bullets' layer) stand along the walls.
+// "BlastBarrel" for the bullets' layer) stand along the walls. Behind the
+// hero lie two guns ("GunPickup", "SpareGunPickup") and a flame thrower
+// ("FlameThrowerPickup"); "PoolHandler" keeps the pooled effects.
 #pragma once
 
 namespace engine {

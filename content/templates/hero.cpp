@@ -5,6 +5,7 @@
 #include "combat/health_controller.h"
 #include "combat/weapon_collision_check.h"
 #include "content/layers.h"
+#include "content/templates/tap_gun.h"
 #include "content/templates/weapons.h"
 #include "core/constants.h"
 #include "engine/animation/animator.h"
@@ -167,6 +168,10 @@ GameObject* build_hero_template(engine::World& world) {
 
   GameObject* torch = child(world, *hand, "Torch", {0, 0, 0.1f});
   torch->set_active(false);
+
+  // --- the tap gun, gun pick-ups and the checkpoint gun models ------------------
+  add_tap_gun(world, *hero, *hand);
+  // --- end of the tap gun --------------------------------------------------------
 
   // --- climbing, tools, sprays and moves ----------------------------------------
   // The hand meets the ladder volumes (which stay off the pick-up layer).

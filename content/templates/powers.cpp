@@ -2,12 +2,18 @@
 
 #include "combat/air_strike_bomb.h"
 #include "combat/air_strike_script.h"
+#include "combat/blood_splat_script.h"
+#include "combat/destroy_bullet.h"
 #include "combat/explode_barrels.h"
 #include "combat/explosion_script.h"
 #include "combat/explosion_timer.h"
+#include "combat/fire_effect_particle_script.h"
 #include "combat/gas_cylinder_script.h"
 #include "combat/gernade_script.h"
+#include "combat/health_controller.h"
 #include "combat/mine_item_script.h"
+#include "combat/player_health_controller.h"
+#include "combat/pool_handler.h"
 #include "combat/power_mine_script.h"
 #include "content/layers.h"
 #include "content/scenes/scene_ui.h"
@@ -21,6 +27,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_mesh.h"
 
 namespace content {
@@ -167,6 +174,36 @@ PowerObjects add_powers(engine::World& world, GameObject& hud, GameObject& hero,
   mines->player = &hero;
   scene_ui::button(world, "MinesButton", hud, mines, "deployMines");
   return out;
+}
+
+void add_effect_pools(engine::World& world, GameObject& hud, GameObject& hero) {
+  GameObject* holder = world.create("PoolHandler");
+  auto* pools = holder->add<PoolHandler>();
+  GameObject* splat = world.create_template("PooledSplat");
+  splat->add<engine::ParticleSystem>()->loop = false;
+  splat->add<BloodSplatScript>()->recycleTime = 1;
+  pools->bslpatPrefab = splat;
+  GameObject* shell = world.create_template("SpinningShell");
+  shell->add<engine::MeshRenderer>();
+  shell->add<DestroyBullet>();
+  pools->bulletPrefab = shell;
+  GameObject* jet = world.create_template("FireJet");
+  jet->add<engine::ParticleSystem>();
+  auto* fire = jet->add<FireEffectParticleScript>();
+  fire->recycleTime = 1.5f;
+  fire->movementSpeed = 4;
+  fire->currentMaterial = engine::Material::create("FireJet");
+  for (const char* t : {"Fire0", "Fire1", "Fire2"})
+    fire->fireTextures.push_back(engine::make_texture(t));
+  pools->fireEffectPrefab = jet;
+
+  GameObject* drain = world.create("HealthDrain");
+  auto* drainer = drain->add<PlayerHealthController>();
+  drainer->playerHealth = hero.get<HealthController>();
+  GameObject* bar = scene_ui::node(world, "HealthBar", hud);
+  auto* image = bar->add<engine::Image>();
+  image->set_fill_amount(1);
+  drainer->playerHealthBar = image;
 }
 
 GameObject* add_vault(engine::World& world, const char* name, Vec3 at, bool body) {

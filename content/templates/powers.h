@@ -36,4 +36,9 @@ engine::GameObject* add_vault(engine::World& world, const char* name, engine::Ve
 engine::GameObject* add_exploding_barrel(engine::World& world, const char* name, engine::Vec3 at);
 engine::GameObject* add_blast_barrel(engine::World& world, const char* name, engine::Vec3 at);
 
+// The pooled short-lived effects ("PoolHandler": blood splats, spinning
+// shells, fire jets) and the hero's slow health drain ("HealthDrain", not
+// started: nothing in the game starts it).
+void add_effect_pools(engine::World& world, engine::GameObject& hud, engine::GameObject& hero);
+
 }  // namespace content
