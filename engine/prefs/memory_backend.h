@@ -12,6 +12,10 @@ class MemoryBackend final : public PrefBackend {
   void remove(const std::string& key) override { values_.erase(key); }
   void clear() override { values_.clear(); }
   std::map<std::string, PrefValue> all() const override { return values_; }
+  bool commit(const std::vector<PrefTransaction::Write>& writes) override {
+    for (const auto& [key, value] : writes) values_[key] = value;
+    return true;
+  }
 
  private:
   std::map<std::string, PrefValue> values_;

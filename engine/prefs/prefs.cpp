@@ -91,6 +91,9 @@ void Prefs::clear() {
 std::map<std::string, PrefValue> Prefs::all() const {
   return backend_->all();
 }
+bool Prefs::commit(const PrefTransaction& t) {
+  return backend_->commit(t.writes());
+}
 void Prefs::checkpoint() {
   backend_->checkpoint();
 }

@@ -8,7 +8,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/scene/service.h"
 
@@ -17,6 +19,26 @@ namespace engine {
 class Log;
 
 using PrefValue = std::variant<int, float, std::string>;
+
+// --- all-or-none commits ------------------------------------------------------
+// Writes gathered to land together: a purchase takes the price and records the
+// gun in one commit, so a failure can never leave one without the other.
+class PrefTransaction {
+ public:
+  using Write = std::pair<std::string, PrefValue>;
+  PrefTransaction& set_int(const std::string& key, int v) { return add(key, v); }
+  PrefTransaction& set_float(const std::string& key, float v) { return add(key, v); }
+  PrefTransaction& set_string(const std::string& key, const std::string& v) { return add(key, v); }
+  const std::vector<Write>& writes() const { return writes_; }
+
+ private:
+  PrefTransaction& add(const std::string& key, PrefValue v) {
+    writes_.emplace_back(key, std::move(v));
+    return *this;
+  }
+  std::vector<Write> writes_;
+};
+// --- end of all-or-none commits ---------------------------------------------
 
 class PrefBackend {
  public:
@@ -28,6 +50,8 @@ class PrefBackend {
   virtual std::map<std::string, PrefValue> all() const = 0;
   // Folds pending journal pages into the file; called where a pause does not show.
   virtual void checkpoint() {}
+  // Applies every write or none; answers whether they landed.
+  virtual bool commit(const std::vector<PrefTransaction::Write>& writes) = 0;
 };
 
 class Prefs final : public Service {
@@ -52,6 +76,9 @@ class Prefs final : public Service {
   void remove(const std::string& key);
   void clear();
   std::map<std::string, PrefValue> all() const;
+  // Every write of `t` lands, or none does and the store is as it was (the
+  // failure is logged as a failed set is). Later writes of a key win.
+  bool commit(const PrefTransaction& t);
 
   // SQLite checkpoints its journal now and then on a commit, which can take a few
   // milliseconds; doing it at scene loads keeps that off the frames that matter.

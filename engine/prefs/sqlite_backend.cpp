@@ -178,6 +178,34 @@ class SqliteBackend final : public PrefBackend {
     if (rc != SQLITE_OK && !is_busy(rc)) report("checkpoint", rc);
   }
 
+  // --- all-or-none commits ----------------------------------------------------
+  // One transaction for the whole group; the write lock is taken up front so a
+  // busy file fails before anything is written, and any later failure rolls
+  // every write of the group back.
+  bool commit(const std::vector<PrefTransaction::Write>& writes) override {
+    int rc = run(db_.get(), "BEGIN IMMEDIATE");
+    if (rc != SQLITE_OK)
+      return roll_back("commit of " + std::to_string(writes.size()) + " values", rc);
+    for (const auto& [key, value] : writes) {
+      StatementUse use(set_);
+      use.bind_text(1, key);
+      sqlite3_bind_int(use.get(), 2, static_cast<int>(value.index()));
+      if (auto* i = std::get_if<int>(&value)) {
+        sqlite3_bind_int(use.get(), 3, *i);
+      } else if (auto* f = std::get_if<float>(&value)) {
+        sqlite3_bind_double(use.get(), 3, static_cast<double>(*f));
+      } else {
+        use.bind_text(3, std::get<std::string>(value));
+      }
+      rc = sqlite3_step(use.get());
+      if (rc != SQLITE_DONE) return roll_back("write of \"" + key + "\"", rc);
+    }
+    rc = run(db_.get(), "COMMIT");
+    if (rc != SQLITE_OK) return roll_back("commit", rc);
+    return true;
+  }
+  // --- end of all-or-none commits ---------------------------------------------
+
  private:
   // The types line up with the table's tags.
   static_assert(std::is_same_v<std::variant_alternative_t<0, PrefValue>, int>);
@@ -188,6 +216,16 @@ class SqliteBackend final : public PrefBackend {
     int rc = sqlite3_step(use.get());
     if (rc != SQLITE_DONE) report(what, rc);
   }
+
+  // --- all-or-none commits ----------------------------------------------------
+  bool roll_back(const std::string& what, int rc) {
+    report(what + " (nothing of the group was kept)", rc);
+    // A failed COMMIT may have ended the transaction already; then there is
+    // nothing left to roll back.
+    if (!sqlite3_get_autocommit(db_.get())) run(db_.get(), "ROLLBACK");
+    return false;
+  }
+  // --- end of all-or-none commits ---------------------------------------------
 
   void report(const std::string& what, int rc) const {
     if (on_error_) on_error_("Preferences: " + what + " failed: " + error_of(db_.get(), rc));

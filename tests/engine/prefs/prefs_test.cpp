@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -182,6 +183,95 @@ INSTANTIATE_TEST_SUITE_P(Backings, PrefsStore, ::testing::Values(Backing::Memory
                          [](const auto& info) {
                            return info.param == Backing::Memory ? "Memory" : "File";
                          });
+
+// --- all-or-none commits -----------------------------------------------------
+
+TEST_P(PrefsStore, ACommitLandsEveryWriteOfItsGroup) {
+  prefs.set_int("PlayerCash", 1200);
+  engine::PrefTransaction buy;
+  buy.set_int("PlayerCash", 200)
+      .set_int("SERVER_PURCAHSED_WEAPON_ID1", 1)
+      .set_float("Energy", 0.5f)
+      .set_string("Date", "2026-01-01T00:00:00Z")
+      .set_int("PlayerCash", 150);  // the later write of a key wins
+  ASSERT_TRUE(prefs.commit(buy));
+  EXPECT_EQ(prefs.all(), (std::map<std::string, PrefValue>{{"Date", "2026-01-01T00:00:00Z"},
+                                                           {"Energy", 0.5f},
+                                                           {"PlayerCash", 150},
+                                                           {"SERVER_PURCAHSED_WEAPON_ID1", 1}}));
+  EXPECT_TRUE(prefs.commit(engine::PrefTransaction{})) << "an empty group changes nothing";
+  EXPECT_EQ(prefs.get_int("PlayerCash"), 150);
+  EXPECT_TRUE(log.lines().empty()) << everything(log);
+}
+
+// A second connection to the same save, as another process would hold it.
+class OtherConnection {
+ public:
+  explicit OtherConnection(const std::string& path) {
+    sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+  }
+  ~OtherConnection() { sqlite3_close_v2(db_); }
+  int exec(const std::string& sql) {
+    return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+struct FailedCommit {
+  const char* name;
+  // What the other connection does before the commit.
+  const char* sql;
+};
+
+class PrefsFailedCommit : public ::testing::TestWithParam<FailedCommit> {};
+
+// A group that cannot land whole leaves the save exactly as it was, whether
+// it fails before its first write or after some writes went in.
+TEST_P(PrefsFailedCommit, ChangesNothingAndSaysSo) {
+  ScratchDir dir;
+  const std::string path = dir.file("save.db");
+  Log log;
+  Prefs prefs;
+  ASSERT_TRUE(prefs.open_file(path, log));
+  prefs.set_int("PlayerCash", 1200);
+  prefs.set_int("PlayerCoins", 24);
+  const auto before = prefs.all();
+
+  OtherConnection other(path);
+  ASSERT_EQ(other.exec(GetParam().sql), SQLITE_OK);
+  engine::PrefTransaction buy;
+  buy.set_int("PlayerCash", 200)
+      .set_int("SERVER_PURCAHSED_WEAPON_ID1", 1)
+      .set_int("PlayerCoins", 0);
+  EXPECT_FALSE(prefs.commit(buy));
+  EXPECT_EQ(prefs.all(), before);
+  EXPECT_THAT(everything(log), ::testing::HasSubstr("nothing of the group was kept"));
+  other.exec("ROLLBACK");
+  other.exec("DROP TRIGGER IF EXISTS refuse");
+
+  // The store goes on working, and what it keeps survives reopening.
+  EXPECT_TRUE(prefs.commit(buy));
+  prefs.use_memory();
+  Prefs again;
+  ASSERT_TRUE(again.open_file(path, log));
+  EXPECT_EQ(again.get_int("PlayerCash"), 200);
+  EXPECT_EQ(again.get_int("SERVER_PURCAHSED_WEAPON_ID1"), 1);
+  EXPECT_EQ(again.get_int("PlayerCoins"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, PrefsFailedCommit,
+    ::testing::Values(
+        FailedCommit{"FileLockedByAnotherWriter", "BEGIN IMMEDIATE"},
+        // The first two writes go in; the third is refused, so they must be undone.
+        FailedCommit{"RefusedMidway",
+                     "CREATE TRIGGER refuse BEFORE UPDATE ON prefs WHEN NEW.key = 'PlayerCoins' "
+                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- end of all-or-none commits ----------------------------------------------
 
 TEST(PrefValueText, NumbersReadBackFromTheirText) {
   EXPECT_EQ(engine::to_string(PrefValue(-42)), "-42");
