@@ -34,6 +34,7 @@
 #include "level_flow/level_win_fail_old.h"
 #include "level_flow/switch_screen_script.h"
 #include "menus/energy_manager.h"
+#include "menus/new_store_script.h"
 #include "menus/scene_spawn_manager.h"
 #include "menus/services/call_for_data.h"
 #include "menus/services/load_image.h"
@@ -134,6 +135,7 @@ void reset_game_statics() {
   Methods::reset_for_tests();
   EnergyManager::reset_for_tests();
   tutorialScripts::reset_for_tests();
+  NewStoreScript::reset_for_tests();
   LoadImage::reset_for_tests();
   CallForData::reset_for_tests();
   SwitchScreenScript::Target = "Quorvale";

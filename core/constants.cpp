@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/preference_manager.h"
+#include "core/server_preference.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
@@ -200,16 +202,18 @@ std::string Constants::ResolveTextSize(const std::string& text, int lineLength) 
   return result.empty() ? result : result.substr(1);
 }
 
+// Gun numbers are list index + 1 everywhere. Gun 2 is the free one; any other
+// gun is owned once its purchase is saved. No server list is consulted: none
+// is ever fetched, and ownership must outlive the process.
 bool Constants::getIsGunUnLocked(std::int64_t gunId) {
-  if (gunId == 1) return true;
-  for (const WeaponInfo& w : CachedServerData_Weapons)
-    if (w.id == gunId && w.isUnlocked) return true;
-  return false;
+  if (gunId == kFreeGun) return true;
+  return gunId > 0 && gunId <= std::numeric_limits<int>::max() &&
+         ServerPreference::GetIsWeaponPurchased(static_cast<int>(gunId));
 }
 
-void Constants::setIsGunUnLocked(std::int64_t gunId, bool) {
-  for (WeaponInfo& w : CachedServerData_Weapons)
-    if (w.id == gunId) w.count += 1;
+void Constants::setIsGunUnLocked(std::int64_t gunId, bool flag) {
+  if (gunId > 0 && gunId <= std::numeric_limits<int>::max())
+    ServerPreference::SetIsWeaponPurchased(static_cast<int>(gunId), flag);
 }
 
 std::string Constants::PACKAGE_NAME() {

@@ -425,6 +425,9 @@ class Constants {
   // Greedy word wrap at single spaces; a word longer than the line stays whole.
   static std::string ResolveTextSize(const std::string& text, int lineLength);
 
+  // Gun ownership by gun number (list index + 1): gun 2 always, any other once
+  // "SERVER_PURCAHSED_WEAPON_ID" + number is saved as bought.
+  static constexpr int kFreeGun = 2;
   static bool getIsGunUnLocked(std::int64_t gunId);
   static void setIsGunUnLocked(std::int64_t gunId, bool flag);
   static bool shouldShowPromoWeapon() {

@@ -12,6 +12,13 @@ void GenericTimer::awake() {
 }
 
 void GenericTimer::start() {
+  // Each load of a scene that carries a timer brings a copy; the one kept
+  // from before goes on counting and the newcomer removes itself.
+  for (GenericTimer* other : world().find_objects_of_type<GenericTimer>(true))
+    if (other != this && other->id == id) {
+      world().destroy(&game_object());
+      return;
+    }
   world().dont_destroy_on_load(&game_object());
 }
 

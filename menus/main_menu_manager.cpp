@@ -220,6 +220,7 @@ void MainMenuManager::OnStoreButtonPressed() {
   entry->MenuPop.add([this, shop_panels] {
     slide(LevelsEpisode, 0);
     shop_panels(1);
+    if (NewStoreScript* shop = StoreMenu.get()) shop->isOpen = false;
   });
   store->call("OnMachineGun");
   PushMenuAct(entry);

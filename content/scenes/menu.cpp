@@ -1,7 +1,10 @@
 #include "content/scenes/menu.h"
 
+#include <iterator>
 #include <string>
 
+#include "core/constants.h"
+#include "core/load_gun_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -10,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/text.h"
+#include "level_content/gun_buy_store_tutorial.h"
 #include "level_content/orvant_menu_tutorial_manager.h"
 #include "level_flow/animate_tween_using_position_array.h"
 #include "menus/back_button_script.h"
@@ -18,11 +22,13 @@
 #include "menus/energy_manager.h"
 #include "menus/episode_panel_data.h"
 #include "menus/game_modes.h"
+#include "menus/generic_timer.h"
 #include "menus/get_more_energy_script.h"
 #include "menus/level_screen_bottom_bar_script.h"
 #include "menus/level_up_script.h"
 #include "menus/main_menu_bg.h"
 #include "menus/main_menu_manager.h"
+#include "menus/new_store_script.h"
 #include "menus/orvant_episode_info.h"
 #include "menus/orvant_level_manager.h"
 #include "menus/orvant_level_window.h"
@@ -202,6 +208,159 @@ void build_popups(engine::World& world, GameObject* canvas) {
   button(world, &coming->game_object(), "ComingSoonClose", script, "ComingSoonClicked");
 }
 
+// --- the gun shop -----------------------------------------------------------------
+
+// The shop's list in gun-number order: name, price, and whether it is paid in
+// coins. Gun 2 is free; the stats grow along each family of guns.
+struct ShopGun {
+  const char* name;
+  int price;
+  bool coins;
+};
+const ShopGun kShopGuns[] = {{"Marksman", 1000, false},
+                             {"Scout", 0, false},
+                             {"Longshot", 1500, false},
+                             {"Farsight", 2500, false},
+                             {"Stinger", 24, true},
+                             {"Hornet", 40, true},
+                             {"Rattler", 3200, false},
+                             {"Tempest", 60, true},
+                             {"Hammerhead", 4000, false},
+                             {"Thunder Clap", 80, true},
+                             {"Crowbar Special", 4800, false},
+                             {"Night Owl", 100, true},
+                             {"Eagle Eye", 5500, false},
+                             {"Hawk", 6000, false},
+                             {"Falcon", 6500, false},
+                             {"Condor", 7000, false},
+                             {"Viper", 120, true},
+                             {"Cobra", 7500, false},
+                             {"Mamba", 140, true},
+                             {"Taipan", 8000, false},
+                             {"Breacher", 160, true},
+                             {"Wrecker", 8500, false},
+                             {"Demolisher", 180, true},
+                             {"Juggernaut", 9000, false},
+                             {"Cyclone", 200, true},
+                             {"Horizon", 9500, false},
+                             {"Zenith", 10000, false},
+                             {"Apex", 220, true},
+                             {"Silent Widow", 12000, false}};
+constexpr int kShopGunCount = static_cast<int>(std::size(kShopGuns));
+
+std::string two_digits(int n) {
+  return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+GunData shop_gun(int index) {
+  const ShopGun& g = kShopGuns[index];
+  GunData data;
+  data.id = index + 1;
+  data.name = g.name;
+  data.currency =
+      g.coins ? Constants::WEAPON_PURCHASE_CURRENCY_GOLD : Constants::WEAPON_PURCHASE_CURRENCY_CASH;
+  data.price = g.price;
+  // Within each family of four the later guns hit harder and hold steadier.
+  const int step = index % 4;
+  data.GunDamage = 60 + 40 * step + 5 * index;
+  data.GunStability = 20 + 10 * step;
+  data.GunClipSize = 2 + step;
+  data.GunZoom = 2.0f + 2.5f * static_cast<float>(step);
+  data.GunRateOfFire = 0.5f + 0.25f * static_cast<float>(step);
+  return data;
+}
+
+void build_shop(engine::World& world, GameObject* canvas) {
+  GameObject* root = child(world, canvas, "Store");
+  root->set_tag(Constants::T_STORE);
+  auto* shop = root->add<NewStoreScript>();
+  auto* list = root->add<LoadGunData>();
+  for (int i = 0; i < kShopGunCount; ++i) list->GunDataList.push_back(shop_gun(i));
+  shop->gundata = list;
+  shop->gunBuySound = sound(world, root, "GunBuySound", 1.0f);
+
+  auto* category = panel(world, root, "ShopCategory", 2400, false);
+  shop->CategoryScreenUpgrdaesection = category;
+  for (int n = 1; n <= kShopGunCount; ++n) {
+    engine::Button* b =
+        button(world, &category->game_object(), "Gun" + two_digits(n), shop, "onSniperButton", n);
+    shop->GunNames.emplace_back(label(world, &b->game_object(), "GunName"));
+  }
+
+  auto* models = panel(world, root, "ShopModels", 2600, false);
+  shop->GunsModel = models;
+  GameObject* strip = child(world, &models->game_object(), "SniperGunSection");
+  shop->SniperGunSection = strip;
+  for (int n = 1; n <= kShopGunCount; ++n) {
+    GameObject* model = child(world, strip, "GunModel" + two_digits(n));
+    model->set_active(false);
+    shop->Guns.emplace_back(model);
+  }
+
+  auto* controls = panel(world, root, "ShopButtons", 2800, false);
+  shop->ButtonsCategorySection = controls;
+  GameObject* at = &controls->game_object();
+  GameObject* holder = child(world, at, "BuyHolder");
+  engine::Button* buy = button(world, holder, "Buy", shop, "OnBuyGun");
+  child(world, &buy->game_object(), "Gold");
+  child(world, &buy->game_object(), "Cash");
+  shop->ButtonBuyGun = &buy->game_object();
+  shop->ButtonquipGun = &button(world, at, "Equip", shop, "OnSelectGun")->game_object();
+  shop->EquippedTag = child(world, at, "EquippedTag");
+  GameObject* needed = child(world, at, "LevelNeeded");
+  label(world, needed, "LvlNumber");
+  needed->set_active(false);
+  shop->LevelNeededGO = needed;
+  shop->GunPrice = label(world, at, "GunPrice");
+  shop->txtPlayerCash = label(world, at, "ShopCash");
+  shop->txtPlayerCoins = label(world, at, "ShopCoins");
+  shop->DamageBar = image(world, at, "DamageBar");
+  shop->StabilityBar = image(world, at, "StabilityBar");
+  shop->ZoomBar = image(world, at, "ZoomBar");
+  shop->ClipSizeBar = image(world, at, "ClipSizeBar");
+
+  auto* bottom = panel(world, root, "ShopBottomBar", 3000, false);
+  shop->MachineBottomBar = bottom;
+  button(world, &bottom->game_object(), "ShopPlay", shop, "onPlayPressed");
+  button(world, &bottom->game_object(), "ShopBack", shop, "onBackPressed");
+
+  // The episode screen that the shop slides away when it opens on a gun.
+  if (GameObject* levels = world.find("MenuCanvas/LevelsEpisode"))
+    shop->LevelScreen = levels->get<AnimateTweenUsingPositionArray>();
+  if (GameObject* bar = world.find("MenuCanvas/LevelScreenBottomBar"))
+    shop->LevelScreen2 = bar->get<AnimateTweenUsingPositionArray>();
+
+  // The upgrade timer, kept across loads (one per id however often "Menu" loads).
+  auto* timer = world.create("GunUpgrade")->add<GenericTimer>();
+  timer->id = "GunUpgrade";
+}
+
+// The overlay that walks a new player through a first purchase.
+void build_store_tutorial(engine::World& world, GameObject* canvas) {
+  GameObject* root = child(world, canvas, "StoreTutorial");
+  auto* steps = root->add<GunBuyStoreTutorial>();
+  auto hint = [&](const char* name) {
+    GameObject* h = child(world, root, name);
+    h->set_active(false);
+    return h;
+  };
+  steps->Welcome = hint("Welcome");
+  steps->SelectGun = hint("SelectGun");
+  steps->ClickBuy = hint("ClickBuy");
+  GameObject* confirm = hint("ConfirmBuy");
+  steps->ConfirmBuy = confirm;
+  if (GameObject* store = world.find("MenuCanvas/Store"))
+    button(world, confirm, "TutorialDone", store->get<NewStoreScript>(), "GunBuyTutorialComplete");
+  steps->EquipGun = hint("EquipGun");
+  steps->Back = hint("BackHint");
+  steps->PlayPanel = hint("PlayPanel");
+  steps->HandAnimation = hint("Hand");
+  steps->gunButton = world.find("MenuCanvas/Store/ShopCategory/Gun01");
+  steps->BuyButton = world.find("MenuCanvas/Store/ShopButtons/BuyHolder/Buy");
+  steps->ShopButtonEp1 = world.find("MenuCanvas/LevelScreenBottomBar/StoreButton");
+  steps->StartButtonEp1 = world.find("MenuCanvas/LevelsEpisode/Chapters/Chapter1");
+}
+
 void build_tutorial(engine::World& world, GameObject* canvas) {
   GameObject* root = child(world, canvas, "MenuTutorial");
   auto* tutorial = root->add<OrvantMenuTutorialManager>();
@@ -234,6 +393,8 @@ void build_menu(engine::World& world) {
   build_energy_popup(world, canvas);
   build_level_screens(world, canvas);
   build_popups(world, canvas);
+  build_shop(world, canvas);
+  build_store_tutorial(world, canvas);
   GameObject* rate_us = child(world, canvas, "RateUs");
   rate_us->set_active(false);
   GameObject* waiting = child(world, canvas, "WaitingBG");

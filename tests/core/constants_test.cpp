@@ -191,11 +191,20 @@ TEST_F(RunState, EventTrailsAreLoggedOnlyAsTold) {
   EXPECT_TRUE(logged("SplashStart:MainMenuScreen"));
 }
 
-TEST_F(RunState, OnlyGunOneIsUnlockedAndThePromoFlagReadsFalse) {
-  EXPECT_TRUE(Constants::getIsGunUnLocked(1));
-  for (int id : {0, 2, 3, 29}) EXPECT_FALSE(Constants::getIsGunUnLocked(id)) << id;
-  Constants::setIsGunUnLocked(2, true);
-  EXPECT_FALSE(Constants::getIsGunUnLocked(2));
+TEST_F(RunState, GunTwoIsFreeAndOtherGunsAreOwnedOnceTheirPurchaseIsSaved) {
+  EXPECT_TRUE(Constants::getIsGunUnLocked(2));
+  for (int id : {0, 1, 3, 29, -1}) EXPECT_FALSE(Constants::getIsGunUnLocked(id)) << id;
+  // A weapon list from a server does not decide ownership.
+  Constants::CachedServerData_Weapons.push_back(WeaponInfo{.id = 3, .isUnlocked = true});
+  EXPECT_FALSE(Constants::getIsGunUnLocked(3));
+  Constants::setIsGunUnLocked(3, true);
+  EXPECT_TRUE(Constants::getIsGunUnLocked(3));
+  EXPECT_EQ(prefs().get_int("SERVER_PURCAHSED_WEAPON_ID3"), 1);
+  Constants::setIsGunUnLocked(3, false);
+  EXPECT_FALSE(Constants::getIsGunUnLocked(3));
+  const auto before = prefs().all();
+  Constants::setIsGunUnLocked(std::int64_t{1} << 40, true);
+  EXPECT_EQ(prefs().all(), before) << "a number past the keys is ignored";
   Constants::shouldShowPromoWeapon(true);
   EXPECT_FALSE(Constants::shouldShowPromoWeapon());
 }

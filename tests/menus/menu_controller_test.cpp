@@ -213,18 +213,13 @@ TEST_F(MenuController, TheTopBarShowsTheBalanceLevelAndEnergy) {
 TEST_F(MenuController, TheGunShopOpensFromTheEpisodeScreenAndBackBringsTheScreenBack) {
   finished_tutorial();
   open_menu();
-  // The shop's own screens come later; four sliding panels stand in for them.
-  auto* shop = world.create("Store")->add<NewStoreScript>();
+  auto* shop = world.find_object_of_type<NewStoreScript>();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_EQ(menu()->StoreMenu.get(), shop) << "the menu's shop fills the controller's slot";
   std::vector<AnimateTweenUsingPositionArray*> shop_panels;
   for (auto* slot : {&shop->CategoryScreenUpgrdaesection, &shop->GunsModel,
-                     &shop->ButtonsCategorySection, &shop->MachineBottomBar}) {
-    auto* p = world.create("ShopPanel")->add<AnimateTweenUsingPositionArray>();
-    p->positionTarget = {{0, 0, 0}, {0, -900, 0}};
-    p->transform().set_local_position(p->positionTarget[1]);
-    *slot = p;
-    shop_panels.push_back(p);
-  }
-  menu()->StoreMenu = shop;
+                     &shop->ButtonsCategorySection, &shop->MachineBottomBar})
+    shop_panels.push_back(slot->get());
   auto at = [](AnimateTweenUsingPositionArray* p, int i) {
     return (p->transform().local_position() - p->positionTarget[i]).length() < 1;
   };
@@ -234,7 +229,7 @@ TEST_F(MenuController, TheGunShopOpensFromTheEpisodeScreenAndBackBringsTheScreen
   Constants::EventFlowString2 = "Menu";
 
   ASSERT_TRUE(press("StoreButton"));
-  seconds(1);
+  seconds(1.5);  // the gun models slide out and back in as the first gun shows
   EXPECT_TRUE(Constants::StoreFromMenu);
   EXPECT_TRUE(hidden("LevelsEpisode"));
   for (auto* p : shop_panels) EXPECT_TRUE(at(p, 0));
