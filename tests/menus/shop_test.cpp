@@ -31,8 +31,15 @@ class ShopScreen {
       if (b->can_press()) return true;
     return false;
   }
+  // By the transform tree, so an object switched off is found and reads false.
+  engine::GameObject* at(const std::string& path) const {
+    engine::GameObject* shop = world_.find("MenuCanvas/Store");
+    engine::Transform* t = shop ? shop->transform().find(path) : nullptr;
+    return t ? &t->game_object() : nullptr;
+  }
   bool active(const std::string& path) const {
-    engine::GameObject* o = world_.find("MenuCanvas/Store/" + path);
+    engine::GameObject* o = at(path);
+    EXPECT_NE(o, nullptr) << path;
     return o && o->active_in_hierarchy();
   }
   std::string text(const std::string& path) const {
