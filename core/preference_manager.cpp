@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
 #include "core/constants.h"
 #include "core/stat_constants.h"
+#include "engine/core/math.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/world.h"
 
@@ -82,10 +84,10 @@ void PreferenceManager::setPlayerCash(int n) {
   seti("PlayerCash", n);
 }
 void PreferenceManager::incrementPlayerCash(int n) {
-  seti("PlayerCash", getPlayerCash() + n);
+  seti("PlayerCash", engine::saturating_add(getPlayerCash(), n));
 }
 void PreferenceManager::decrementPlayerCash(int n) {
-  seti("PlayerCash", getPlayerCash() - n);
+  seti("PlayerCash", engine::saturating_add(getPlayerCash(), n == INT_MIN ? INT_MAX : -n));
 }
 int PreferenceManager::getPlayerCoins() {
   return geti("PlayerCoins", 24);
@@ -94,10 +96,10 @@ void PreferenceManager::setPlayerCoins(int n) {
   seti("PlayerCoins", n);
 }
 void PreferenceManager::incrementPlayerCoins(int n) {
-  seti("PlayerCoins", getPlayerCoins() + n);
+  seti("PlayerCoins", engine::saturating_add(getPlayerCoins(), n));
 }
 void PreferenceManager::decrementPlayerCoins(int n) {
-  seti("PlayerCoins", getPlayerCoins() - n);
+  seti("PlayerCoins", engine::saturating_add(getPlayerCoins(), n == INT_MIN ? INT_MAX : -n));
 }
 
 int PreferenceManager::getXP() {
@@ -156,7 +158,8 @@ void PreferenceManager::setXP_Prev(int n) {
 // --- progress ---------------------------------------------------------------------
 
 int PreferenceManager::getEscapeLevel() {
-  return geti("EscapeLevel", 1);
+  // A hand-edited save may hold anything; only 1..21 names a playable level.
+  return std::clamp(geti("EscapeLevel", 1), 1, Constants::LEVELS_IN_BUILD);
 }
 void PreferenceManager::setEscapeLevel(int n) {
   seti("EscapeLevel", std::min(n, Constants::LEVELS_IN_BUILD));
@@ -234,7 +237,7 @@ void PreferenceManager::setKillShot(int n) {
   seti("KillShots", n);
 }
 void PreferenceManager::upgradeKillShots(int n) {
-  seti("KillShots", getKillShots() + n);
+  seti("KillShots", engine::saturating_add(getKillShots(), n));
 }
 int PreferenceManager::getEndTutorial() {
   return geti("endTutorial", 0);
@@ -256,7 +259,7 @@ void PreferenceManager::setNumberOfTimesTillSuggestion(int n) {
 }
 bool PreferenceManager::ShouldShowLeaderboard() {
   int count = geti("LEADERBOARDCOUNT", 0);
-  seti("LEADERBOARDCOUNT", count + 1);
+  seti("LEADERBOARDCOUNT", engine::saturating_add(count, 1));
   return count < 5;
 }
 bool PreferenceManager::HasPlayedLevelAlready(int level) {
@@ -332,7 +335,11 @@ void PreferenceManager::setIsPromoShownTwice() {
 // --- energy and timers ------------------------------------------------------------
 
 float PreferenceManager::getEnergyValue() {
-  return getf("adrenalineValue", 1.0f);
+  // A fraction of the full bar. A NaN (SQLite keeps one as NULL) would never
+  // refill, so it reads as the default, a full bar.
+  float fraction = getf("adrenalineValue", 1.0f);
+  if (std::isnan(fraction)) return 1.0f;
+  return std::clamp(fraction, 0.0f, 1.0f);
 }
 void PreferenceManager::setEnergyValue(float fraction) {
   setf("adrenalineValue", fraction);
@@ -495,7 +502,7 @@ void PreferenceManager::setAirGunRate1(int v) {
   seti("AirGunRate1", v);
 }
 void PreferenceManager::upgradeAirGunRate1(int n) {
-  seti("AirGunRate1", getAirGunRate1() + n);
+  seti("AirGunRate1", engine::saturating_add(getAirGunRate1(), n));
 }
 int PreferenceManager::getAirGunRate2() {
   return geti("AirGunRate2", 120);
@@ -504,7 +511,7 @@ void PreferenceManager::setAirGunRate2(int v) {
   seti("AirGunRate2", v);
 }
 void PreferenceManager::upgradeAirGunRate2(int n) {
-  seti("AirGunRate2", getAirGunRate2() + n);
+  seti("AirGunRate2", engine::saturating_add(getAirGunRate2(), n));
 }
 int PreferenceManager::getAirGunRate3() {
   return geti("AirGunRate3", 200);
@@ -513,7 +520,7 @@ void PreferenceManager::setAirGunRate3(int v) {
   seti("AirGunRate3", v);
 }
 void PreferenceManager::upgradeAirGunRate3(int n) {
-  seti("AirGunRate3", getAirGunRate3() + n);
+  seti("AirGunRate3", engine::saturating_add(getAirGunRate3(), n));
 }
 int PreferenceManager::getAirGunRate4() {
   return geti("AirGunRate4", 300);
@@ -522,7 +529,7 @@ void PreferenceManager::setAirGunRate4(int v) {
   seti("AirGunRate4", v);
 }
 void PreferenceManager::upgradeAirGunRate4(int n) {
-  seti("AirGunRate4", getAirGunRate4() + n);
+  seti("AirGunRate4", engine::saturating_add(getAirGunRate4(), n));
 }
 int PreferenceManager::getAirGunRate5() {
   return geti("AirGunRate5", 450);
@@ -531,7 +538,7 @@ void PreferenceManager::setAirGunRate5(int v) {
   seti("AirGunRate5", v);
 }
 void PreferenceManager::upgradeAirGunRate5(int n) {
-  seti("AirGunRate5", getAirGunRate5() + n);
+  seti("AirGunRate5", engine::saturating_add(getAirGunRate5(), n));
 }
 int PreferenceManager::getAirGunRate(const std::string& key) {
   return geti(key, 70);
@@ -540,7 +547,7 @@ void PreferenceManager::setAirGunRate(const std::string& key, int v) {
   seti(key, v);
 }
 void PreferenceManager::upgradeAirGunRate(const std::string& key, int n) {
-  seti(key, getAirGunRate(key) + n);
+  seti(key, engine::saturating_add(getAirGunRate(key), n));
 }
 int PreferenceManager::getAirGunAttack(const std::string& key) {
   return geti(key, 5);
@@ -549,7 +556,7 @@ void PreferenceManager::setAirGunAttack(const std::string& key, int v) {
   seti(key, v);
 }
 void PreferenceManager::upgradeAirGunAttack(const std::string& key, int n) {
-  seti(key, getAirGunAttack(key) + n);
+  seti(key, engine::saturating_add(getAirGunAttack(key), n));
 }
 int PreferenceManager::getGrenadeGunRate() {
   return geti("GrenadeGunRate", 10);
@@ -578,7 +585,7 @@ void PreferenceManager::setMinesLevel(int v) {
   seti("MinesLevel", v);
 }
 void PreferenceManager::upgradeMinesLevel(int n) {
-  seti("MinesLevel", getMinesLevel() + n);
+  seti("MinesLevel", engine::saturating_add(getMinesLevel(), n));
 }
 int PreferenceManager::getAirStrikeLevel() {
   return geti("AirStrikeLevel", 1);
@@ -587,7 +594,7 @@ void PreferenceManager::setAirStrikeLevel(int v) {
   seti("AirStrikeLevel", v);
 }
 void PreferenceManager::upgradeAirStrikeLevel(int n) {
-  seti("AirStrikeLevel", getAirStrikeLevel() + n);
+  seti("AirStrikeLevel", engine::saturating_add(getAirStrikeLevel(), n));
 }
 int PreferenceManager::getAtillaryLevel() {
   return geti("AtillaryLevel", 1);
@@ -596,7 +603,7 @@ void PreferenceManager::setAtillaryLevel(int v) {
   seti("AtillaryLevel", v);
 }
 void PreferenceManager::upgradeAtillaryLevel(int n) {
-  seti("AtillaryLevel", getAtillaryLevel() + n);
+  seti("AtillaryLevel", engine::saturating_add(getAtillaryLevel(), n));
 }
 int PreferenceManager::getInvisiabilityLevel() {
   return geti("InvisiabilityLevel", 1);
@@ -605,7 +612,7 @@ void PreferenceManager::setInvisiabilityLevel(int v) {
   seti("InvisiabilityLevel", v);
 }
 void PreferenceManager::upgradeInvisiabilityLevel(int n) {
-  seti("InvisiabilityLevel", getInvisiabilityLevel() + n);
+  seti("InvisiabilityLevel", engine::saturating_add(getInvisiabilityLevel(), n));
 }
 
 int PreferenceManager::getPlayeHealth() {
@@ -615,7 +622,7 @@ void PreferenceManager::setPlayerHealth(int v) {
   seti("PlayerHealth", v);
 }
 void PreferenceManager::UpdatePlayerHealth(int n) {
-  seti("PlayerHealth", getPlayeHealth() + n);
+  seti("PlayerHealth", engine::saturating_add(getPlayeHealth(), n));
 }
 int PreferenceManager::getPlayePower() {
   return geti("PlayerPower", 100);
@@ -624,7 +631,7 @@ void PreferenceManager::setPlayerPower(int v) {
   seti("PlayerPower", v);
 }
 void PreferenceManager::UpdatePlayerPower(int n) {
-  seti("PlayerPower", getPlayePower() + n);
+  seti("PlayerPower", engine::saturating_add(getPlayePower(), n));
 }
 int PreferenceManager::GetPlayerHasFlameThrower() {
   return geti("playerHasFlameThrower", 0);

@@ -8,6 +8,7 @@
 #include "enemies/ai_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/math.h"
 #include "engine/scene/world.h"
 #include "engine/services/adverts.h"
 #include "level_flow/hud_script.h"
@@ -90,7 +91,7 @@ void stop_hero(engine::GameObject* hero) {
 }
 
 void credit_run_cash(int amount) {
-  Constants::cashcollected += amount;
+  Constants::cashcollected = engine::saturating_add(Constants::cashcollected, amount);
   if (Constants::cashcollected % 10 == 0 && Constants::gunFireRate > 0.2f)
     Constants::gunFireRate -= 0.1f;
 }

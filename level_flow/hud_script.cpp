@@ -9,6 +9,7 @@
 #include "core/preference_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/math.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -204,7 +205,7 @@ void HudScript::onTimePicked(int seconds) {
 
 void HudScript::onCashPicked(int amount) {
   cashPicked += amount;
-  collectedCash += amount;
+  collectedCash = engine::saturating_add(collectedCash, amount);
   hud_rules::credit_run_cash(amount);
   start_routine(ShowScoreCounter(Constants::cashcollected, amount));
 }
@@ -247,9 +248,10 @@ void HudScript::lvlComplete() {
   for (engine::GameObject* drop : world().find_all_with_tag("CashBonus")) {
     if (drop->is_destroying()) continue;
     if (Bonus* bonus = drop->get<Bonus>())
-      if (!bonus->isBonusAwarded) collectedCash += bonus->value;
+      if (!bonus->isBonusAwarded)
+        collectedCash = engine::saturating_add(collectedCash, bonus->value);
   }
-  PreferenceManager::setPlayerCash(cash_before + collectedCash);
+  PreferenceManager::setPlayerCash(engine::saturating_add(cash_before, collectedCash));
 
   hud_rules::log_mission(true);
   hud_rules::unlock_next_level();

@@ -7,6 +7,7 @@
 #include "enemies/ai_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/math.h"
 #include "engine/net/url_opener.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody.h"
@@ -218,7 +219,7 @@ engine::Routine HudScript_old::TimerProgress() {
 
 void HudScript_old::onCashPicked(int amount) {
   cashPicked += amount;
-  collectedCash += amount;
+  collectedCash = engine::saturating_add(collectedCash, amount);
   hud_rules::credit_run_cash(amount);
   set_text(txtCash, std::to_string(collectedCash));
 }
@@ -345,7 +346,7 @@ void HudScript_old::lvlComplete(int /*flag*/) {
   invoke("ResumeBgMusic", 3);
   invoke("playermovementdisabled", 0.5f);
 
-  PreferenceManager::setPlayerCash(PreferenceManager::getPlayerCash() + collectedCash);
+  PreferenceManager::incrementPlayerCash(collectedCash);
   hud_rules::log_mission(true);
   hud_rules::unlock_next_level();
   start_routine(delayedWin());

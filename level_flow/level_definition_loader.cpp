@@ -31,6 +31,88 @@ std::string at(const char* list, std::size_t i, const char* field) {
   return std::string(list) + "[" + std::to_string(i) + "]." + field;
 }
 
+std::string at(const char* list, std::size_t i) {
+  return std::string(list) + "[" + std::to_string(i) + "]";
+}
+
+// Calls `f(field, position)` for every position the definition places.
+template <class F>
+void for_each_position(const TavrikSpawnDef& d, F&& f) {
+  auto one = [&](const char* name, const std::optional<Pose>& p) {
+    if (p) f(std::string(name), p->position);
+  };
+  auto list = [&](const char* name, const std::vector<Pose>& poses) {
+    for (std::size_t i = 0; i < poses.size(); ++i) f(at(name, i), poses[i].position);
+  };
+  auto markers = [&](const char* name, const auto& items) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+      f(at(name, i, "position"), items[i].pose.position);
+  };
+  one("playerPosition", d.playerPosition);
+  one("EscapeCheckPint", d.EscapeCheckPint);
+  for (const auto& [name, pose] : {std::pair{"TutorialColliderObj", &d.TutorialColliderObj},
+                                   {"friendPosition", &d.friendPosition},
+                                   {"wifePosition", &d.wifePosition},
+                                   {"SafeArea", &d.SafeArea},
+                                   {"HammerPos", &d.HammerPos},
+                                   {"WrenchPos", &d.WrenchPos},
+                                   {"Bat", &d.Bat},
+                                   {"GameCompleteObject", &d.GameCompleteObject},
+                                   {"Key", &d.Key},
+                                   {"Cash", &d.Cash},
+                                   {"firstAid", &d.firstAid},
+                                   {"foodItem", &d.foodItem},
+                                   {"gun", &d.gun},
+                                   {"Lever", &d.Lever},
+                                   {"TelePort", &d.TelePort},
+                                   {"PlayerCamPos", &d.PlayerCamPos},
+                                   {"ComputerRoomPos", &d.ComputerRoomPos},
+                                   {"CardPosition", &d.CardPosition},
+                                   {"GasCylinder", &d.GasCylinder},
+                                   {"DiamondPosition", &d.DiamondPosition},
+                                   {"TimeBomb", &d.TimeBomb},
+                                   {"KnifePos", &d.KnifePos},
+                                   {"SecondCameraPos", &d.SecondCameraPos}})
+    one(name, *pose);
+  for (const auto& [name, poses] : {std::pair{"Doors", &d.Doors},
+                                    {"WrongKey", &d.WrongKey},
+                                    {"CameraPositions", &d.CameraPositions},
+                                    {"SniperPositions", &d.SniperPositions},
+                                    {"FencePositions", &d.FencePositions},
+                                    {"SearchLightPositions", &d.SearchLightPositions}})
+    list(name, *poses);
+  markers("positions", d.positions);
+  for (std::size_t i = 0; i < d.positions.size(); ++i) {
+    const GuardMarker& g = d.positions[i];
+    for (std::size_t j = 0; j < g.PetrolPositionsList.size(); ++j)
+      f(at("positions", i, "PetrolPositionsList") + "[" + std::to_string(j) + "]",
+        g.PetrolPositionsList[j]);
+    if (g.targetCellposition) f(at("positions", i, "targetCellposition"), *g.targetCellposition);
+  }
+  markers("civilians", d.civilians);
+  markers("hurdle_positions", d.hurdle_positions);
+  markers("kids_positions", d.kids_positions);
+  markers("PopUpDes", d.PopUpDes);
+  markers("Lights", d.Lights);
+  markers("FireStuff", d.FireStuff);
+  markers("LaserPositions", d.LaserPositions);
+  markers("SpiderWebPositions", d.SpiderWebPositions);
+  markers("InvisibleLaserPositions", d.InvisibleLaserPositions);
+  markers("TextOnWall", d.TextOnWall);
+}
+
+bool inside(engine::Vec3 p, const std::pair<engine::Vec3, engine::Vec3>& box) {
+  // Written so that NaN is outside too.
+  return p.x >= box.first.x && p.x <= box.second.x && p.y >= box.first.y && p.y <= box.second.y &&
+         p.z >= box.first.z && p.z <= box.second.z;
+}
+
+std::string text_of(engine::Vec3 p) {
+  std::ostringstream s;
+  s << "(" << p.x << ", " << p.y << ", " << p.z << ")";
+  return s.str();
+}
+
 }  // namespace
 
 std::string escape_definition_path(int level) {
@@ -68,6 +150,13 @@ std::vector<std::string> validate_definition(const TavrikSpawnDef& def,
     c.index("Floors[" + std::to_string(i) + "]", def.Floors[i], counts.floorImages,
             "floor pictures");
   if (!def.randomBGSound) c.index("BGMusicID", def.BGMusicID, counts.music, "music clips");
+
+  if (counts.area)
+    for_each_position(def, [&](const std::string& field, engine::Vec3 p) {
+      if (!inside(p, *counts.area))
+        c.fail(field, text_of(p) + " is outside the scene's area from " +
+                          text_of(counts.area->first) + " to " + text_of(counts.area->second));
+    });
 
   // One hint object must stay spare: the hint sequence looks one past the
   // last hint of the level.

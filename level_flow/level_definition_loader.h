@@ -2,14 +2,16 @@
 // that will build it. A definition is rejected, with every fault named as
 // "<path>: <field>: <reason>", when it cannot be read, when it has no
 // playerPosition, when an escape level has no EscapeCheckPint, when a
-// template index lies outside the scene's templates, or when its hints leave
-// the scene no spare hint object.
+// template index lies outside the scene's templates, when its hints leave
+// the scene no spare hint object, or when a position lies outside the scene's area.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "level_flow/tavrik_spawn_def.h"
 
 namespace engine {
@@ -27,6 +29,9 @@ struct LevelTemplateCounts {
   int enemyTextures = 0;
   int music = 0;
   int hints = 0;
+  // The box every placed position must lie in (the compound's extent); a
+  // scene without one checks no position.
+  std::optional<std::pair<engine::Vec3, engine::Vec3>> area;
 };
 
 // "LevelDetails_Harlune/Lvl" + level, and the survival level's path.

@@ -5,6 +5,7 @@
 #include "core/constants.h"
 #include "core/methods.h"
 #include "core/preference_manager.h"
+#include "engine/core/math.h"
 #include "engine/net/url_opener.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
@@ -57,7 +58,7 @@ void reset_run_counters() {
 void LevelWinFail::on_enable() {
   Constants::Current_Scene = Constants::Android_Scene::LEVELFAILCOMPLETE;
   Methods::resumeGame();
-  PreferenceManager::setHuntsNumber(PreferenceManager::getHuntsNumber() + 1);
+  PreferenceManager::setHuntsNumber(engine::saturating_add(PreferenceManager::getHuntsNumber(), 1));
   show(HudItems, false);
   show(GameItems, false);
   Constants::BeginPressed = false;
@@ -137,7 +138,7 @@ void LevelWinFail::SetValues() {
     } else {
       set_text(ValuableCoins, "");
     }
-    const int total = points + Constants::cashcollected;
+    const int total = engine::saturating_add(points, Constants::cashcollected);
     set_text(Coins, std::to_string(Constants::cashcollected));
     set_text(TotalCoins, std::to_string(total));
     PreferenceManager::incrementPlayerCoins(total);

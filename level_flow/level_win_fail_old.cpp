@@ -5,6 +5,7 @@
 #include "core/constants.h"
 #include "core/preference_manager.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/math.h"
 #include "engine/scene/world.h"
 #include "engine/services/game_service.h"
 #include "engine/ui/text_mesh.h"
@@ -25,7 +26,7 @@ void set_text(const engine::Ref<engine::TextMesh>& label, int value) {
 void LevelWinFail_old::on_enable() {
   Constants::Current_Scene = Constants::Android_Scene::LEVELFAILCOMPLETE;
   revivetimer = 5;
-  PreferenceManager::setHuntsNumber(PreferenceManager::getHuntsNumber() + 1);
+  PreferenceManager::setHuntsNumber(engine::saturating_add(PreferenceManager::getHuntsNumber(), 1));
   show(HudItems, false);
   if (Constants::isGameOver)
     showLoss();
@@ -47,7 +48,7 @@ void LevelWinFail_old::showLoss() {
     checkEnemyKillCount();
     set_text(surMaxKilled, PreferenceManager::getSurvivalMax());
     set_text(cashcollected, Constants::cashcollected);
-    PreferenceManager::setPlayerCash(PreferenceManager::getPlayerCash() + Constants::cashcollected);
+    PreferenceManager::incrementPlayerCash(Constants::cashcollected);
   } else {
     show(LoseTitle, true);
     start_routine(reviveCountdown());

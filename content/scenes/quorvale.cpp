@@ -216,6 +216,10 @@ LevelTemplateCounts quorvale_template_counts() {
   c.enemyTextures = static_cast<int>(std::size(kEnemyTextures));
   c.music = static_cast<int>(std::size(kMusic));
   c.hints = kQuorvaleHintObjects;
+  // The compound map's 97 x 31 squares of 2 m, from a little below the floor
+  // to well above the walls (markers such as cameras hang high).
+  c.area = {engine::Vec3(0, -10, 0),
+            engine::Vec3(97 * content::CompoundMap::kCell, 30, 31 * content::CompoundMap::kCell)};
   return c;
 }
 

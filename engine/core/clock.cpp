@@ -34,6 +34,17 @@ void civil_from_days(std::int64_t z, std::int64_t& y, unsigned& m, unsigned& d) 
 }
 }  // namespace
 
+DateTime DateTime::max() {
+  return {(days_from_civil(10000, 1, 1) + kUnixEpochDays) * 86400000LL - 1};
+}
+
+DateTime DateTime::plus_seconds(double s) const {
+  double target = static_cast<double>(ms) + s * 1000.0;
+  if (!(target > 0)) return min();  // NaN too
+  if (target >= static_cast<double>(max().ms)) return max();
+  return {static_cast<std::int64_t>(target)};
+}
+
 DateTime DateTime::from_unix_seconds(double s) {
   return {static_cast<std::int64_t>(s * 1000.0) + kUnixEpochDays * 86400000LL};
 }
@@ -43,8 +54,9 @@ double DateTime::unix_seconds() const {
 }
 
 std::string DateTime::to_text() const {
-  std::int64_t days = ms / 86400000LL;
-  std::int64_t rem = ms % 86400000LL;
+  const std::int64_t at = ms < 0 ? 0 : ms > max().ms ? max().ms : ms;
+  std::int64_t days = at / 86400000LL;
+  std::int64_t rem = at % 86400000LL;
   std::int64_t y;
   unsigned m, d;
   civil_from_days(days - kUnixEpochDays, y, m, d);

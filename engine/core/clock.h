@@ -13,15 +13,18 @@ struct DateTime {
   std::int64_t ms = 0;
 
   static DateTime min() { return {}; }
+  // 9999-12-31T23:59:59.999Z: the last date-time the text form can hold.
+  static DateTime max();
   static DateTime from_unix_seconds(double s);
   double unix_seconds() const;
   bool operator==(const DateTime&) const = default;
   auto operator<=>(const DateTime&) const = default;
   // Seconds from `earlier` to this one (negative when earlier is later).
   double seconds_since(DateTime earlier) const { return (ms - earlier.ms) / 1000.0; }
-  DateTime plus_seconds(double s) const { return {ms + static_cast<std::int64_t>(s * 1000.0)}; }
+  // Held between min() and max(), so any step reads back from its text.
+  DateTime plus_seconds(double s) const;
 
-  // "2026-12-26T03:40:00Z".
+  // "2026-12-26T03:40:00Z"; a value outside min()..max() is written as the nearer end.
   std::string to_text() const;
   // Parses the form to_text writes (fractions and a "+hh:mm" offset are accepted);
   // empty or unreadable text answers nothing.

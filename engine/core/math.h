@@ -11,6 +11,15 @@ constexpr float kPi = 3.14159265358979323846f;
 constexpr float kDeg2Rad = kPi / 180.0f;
 constexpr float kRad2Deg = 180.0f / kPi;
 
+// a + b, held at the ends of the int range instead of wrapping: saved and
+// authored counts may sit at the limit.
+constexpr int saturating_add(int a, int b) {
+  long long sum = static_cast<long long>(a) + b;
+  if (sum > 2147483647LL) return 2147483647;
+  if (sum < -2147483647LL - 1) return -2147483647 - 1;
+  return static_cast<int>(sum);
+}
+
 struct Vec2 {
   float x = 0, y = 0;
   constexpr Vec2() = default;

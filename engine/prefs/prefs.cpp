@@ -36,6 +36,18 @@ bool Prefs::open_file(const std::string& path, Log& log) {
     opened = open_sqlite_backend(path, sink);
   }
 
+  if (opened.status == SqliteOpenStatus::ReadOnly) {
+    log.warning("Save file " + path +
+                " is read-only: playing from its values, but progress of "
+                "this run will not be kept");
+    backend_ = std::move(opened.backend);
+    return false;
+  }
+  if (opened.status == SqliteOpenStatus::IoError) {
+    log.error("Save file " + path + " could not be read (" + opened.error +
+              "); it is left as it is and preferences are kept in memory for this run");
+    return false;
+  }
   if (opened.status != SqliteOpenStatus::Ok) {
     log.error("Save file " + path + " cannot be opened (" + opened.error +
               "); preferences are kept in memory for this run");

@@ -59,9 +59,12 @@ class Prefs final : public Service {
   Prefs();  // starts in memory
   ~Prefs() override;
 
-  // Opens or creates the save file. A file that cannot be opened or is corrupt
-  // is moved aside under a dated name and a fresh file is used; the log says
-  // so. Answers false only when no file could be used at all (memory then).
+  // Opens or creates the save file. A file that is corrupt or not a preference
+  // store is moved aside, exactly as it was, under a dated name and a fresh
+  // file is used; the log says so. A read-only store is played from a copy in
+  // memory and left untouched; a file that cannot be read is left where it is
+  // and the store starts empty in memory. Answers false whenever this run's
+  // progress will not be written to the file.
   bool open_file(const std::string& path, Log& log);
   void use_memory();
   const std::string& path() const { return path_; }

@@ -2,10 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
+
 #include <limits>
+#include <set>
 #include <vector>
+#include "engine/prefs/memory_backend.h"
 
 namespace engine {
 
@@ -80,14 +84,28 @@ bool is_busy(int rc) {
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
-std::optional<PrefValue> read_row(sqlite3_stmt* s, int tag_column) {
+// Whether a failure says the file itself is not a sound database (rather
+// than that it could not be read just now).
+bool is_not_a_store(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// `out_of_range` is set for an integer the game's integers cannot hold.
+std::optional<PrefValue> read_row(sqlite3_stmt* s, int tag_column, bool* out_of_range = nullptr) {
   int tag = sqlite3_column_int(s, tag_column);
   int value = tag_column + 1;
   int stored = sqlite3_column_type(s, value);
   switch (static_cast<Tag>(tag)) {
-    case Tag::Int:
+    case Tag::Int: {
       if (stored != SQLITE_INTEGER) return std::nullopt;
-      return PrefValue(static_cast<int>(sqlite3_column_int64(s, value)));
+      sqlite3_int64 n = sqlite3_column_int64(s, value);
+      if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) {
+        if (out_of_range) *out_of_range = true;
+        return std::nullopt;
+      }
+      return PrefValue(static_cast<int>(n));
+    }
     case Tag::Float:
       // SQLite keeps a NaN as NULL.
       if (stored == SQLITE_NULL) return PrefValue(std::numeric_limits<float>::quiet_NaN());
@@ -108,17 +126,20 @@ class SqliteBackend final : public PrefBackend {
   SqliteBackend(Db db, PrefErrorSink on_error)
       : db_(std::move(db)), on_error_(std::move(on_error)) {}
 
-  int prepare_all() {
+  int prepare_all() { return prepare_all(db_.get()); }
+
+  // Prepares every statement against `db` (this store's own, or one only being checked).
+  int prepare_all(sqlite3* db) {
     int rc = SQLITE_OK;
-    if ((rc = prepare(db_.get(), "SELECT type, value FROM prefs WHERE key = ?1", get_)) ||
+    if ((rc = prepare(db, "SELECT type, value FROM prefs WHERE key = ?1", get_)) ||
         (rc =
-             prepare(db_.get(),
+             prepare(db,
                      "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
                      "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
                      set_)) ||
-        (rc = prepare(db_.get(), "DELETE FROM prefs WHERE key = ?1", remove_)) ||
-        (rc = prepare(db_.get(), "DELETE FROM prefs", clear_)) ||
-        (rc = prepare(db_.get(), "SELECT key, type, value FROM prefs ORDER BY key", all_)))
+        (rc = prepare(db, "DELETE FROM prefs WHERE key = ?1", remove_)) ||
+        (rc = prepare(db, "DELETE FROM prefs", clear_)) ||
+        (rc = prepare(db, "SELECT key, type, value FROM prefs ORDER BY key", all_)))
       return rc;
     return SQLITE_OK;
   }
@@ -127,7 +148,12 @@ class SqliteBackend final : public PrefBackend {
     StatementUse use(get_);
     use.bind_text(1, key);
     int rc = sqlite3_step(use.get());
-    if (rc == SQLITE_ROW) return read_row(use.get(), 0);
+    if (rc == SQLITE_ROW) {
+      bool out_of_range = false;
+      auto v = read_row(use.get(), 0, &out_of_range);
+      if (out_of_range) report_out_of_range(key, sqlite3_column_int64(use.get(), 1));
+      return v;
+    }
     if (rc != SQLITE_DONE) report("read of \"" + key + "\"", rc);
     return std::nullopt;
   }
@@ -165,8 +191,12 @@ class SqliteBackend final : public PrefBackend {
     while ((rc = sqlite3_step(use.get())) == SQLITE_ROW) {
       const char* key = reinterpret_cast<const char*>(sqlite3_column_text(use.get(), 0));
       int bytes = sqlite3_column_bytes(use.get(), 0);
-      if (auto v = read_row(use.get(), 1))
-        out.emplace(std::string(key ? key : "", static_cast<std::size_t>(bytes)), *v);
+      std::string name(key ? key : "", static_cast<std::size_t>(bytes));
+      bool out_of_range = false;
+      if (auto v = read_row(use.get(), 1, &out_of_range))
+        out.emplace(name, *v);
+      else if (out_of_range)
+        report_out_of_range(name, sqlite3_column_int64(use.get(), 2));
     }
     if (rc != SQLITE_DONE) report("read of all preferences", rc);
     return out;
@@ -231,8 +261,16 @@ class SqliteBackend final : public PrefBackend {
     if (on_error_) on_error_("Preferences: " + what + " failed: " + error_of(db_.get(), rc));
   }
 
+  // Once per key: a save edited by hand would otherwise fill the log each frame.
+  void report_out_of_range(const std::string& key, sqlite3_int64 n) const {
+    if (!reported_.insert(key).second || !on_error_) return;
+    on_error_("Preferences: \"" + key + "\" holds " + std::to_string(n) +
+              ", beyond the range of an integer; it reads as its default");
+  }
+
   Db db_;
   PrefErrorSink on_error_;
+  mutable std::set<std::string> reported_;
   Statement get_, set_, remove_, clear_, all_;
 };
 
@@ -244,8 +282,25 @@ SqliteOpenResult failure(SqliteOpenStatus status, std::string error) {
 }
 
 SqliteOpenResult failure(sqlite3* db, int rc, const std::string& during) {
-  return failure(is_busy(rc) ? SqliteOpenStatus::Busy : SqliteOpenStatus::Unusable,
-                 during + ": " + error_of(db, rc));
+  SqliteOpenStatus status = is_busy(rc)          ? SqliteOpenStatus::Busy
+                            : is_not_a_store(rc) ? SqliteOpenStatus::Unusable
+                                                 : SqliteOpenStatus::IoError;
+  return failure(status, during + ": " + error_of(db, rc));
+}
+
+// A file path as the path part of an SQLite "file:" address.
+std::string uri_path(const std::string& path) {
+  std::string out;
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+      out += hex;
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -255,18 +310,31 @@ SqliteOpenResult open_sqlite_backend(const std::string& path, PrefErrorSink on_e
   int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Db db(raw);
   if (rc != SQLITE_OK) {
-    // Only a file is ours to move aside; a folder or a missing parent is not.
+    // A file that cannot even be opened has not shown it is not ours: it stays
+    // where it is. A folder or a missing parent is simply no place for a save.
     std::error_code ec;
     bool file = fs::is_regular_file(fs::symlink_status(path, ec));
-    return failure(file ? SqliteOpenStatus::Unusable : SqliteOpenStatus::CannotOpen,
+    return failure(file ? SqliteOpenStatus::IoError : SqliteOpenStatus::CannotOpen,
                    "open: " + error_of(db.get(), rc));
+  }
+  const bool read_only = sqlite3_db_readonly(db.get(), "main") == 1;
+  if (read_only) {
+    // Nothing is read yet. Without a journal beside it, the file is read as it
+    // stands, leaving no journal or index files of our own next to it.
+    std::error_code ec;
+    const bool journal = fs::exists(fs::symlink_status(path + "-wal", ec));
+    db.reset();
+    raw = nullptr;
+    rc = journal ? sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr)
+                 : sqlite3_open_v2(("file:" + uri_path(path) + "?immutable=1").c_str(), &raw,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    db.reset(raw);
+    if (rc != SQLITE_OK) return failure(SqliteOpenStatus::IoError, "open: " + error_of(raw, rc));
   }
   sqlite3_extended_result_codes(db.get(), 1);
   // Until the file has passed its checks, closing must not fold a journal into
   // it: a file that fails is moved aside exactly as it was found.
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  if (sqlite3_db_readonly(db.get(), "main") == 1)
-    return failure(SqliteOpenStatus::Unusable, "the file is read-only");
 
   // The first real read is where a file of garbage shows ("file is not a database").
   std::vector<std::string> rows;
@@ -293,9 +361,30 @@ SqliteOpenResult open_sqlite_backend(const std::string& path, PrefErrorSink on_e
     if (rc != SQLITE_DONE) return failure(db.get(), rc, "schema");
     if (rows != std::vector<std::string>{"key", "type", "value"})
       return failure(SqliteOpenStatus::Unusable, "schema: the prefs table has other columns");
+    // Every statement the store runs must fit the table (its key must be
+    // unique, say) before anything, the journal mode included, is written.
+    SqliteBackend trial(nullptr, nullptr);
+    if ((rc = trial.prepare_all(db.get())) != SQLITE_OK)
+      return failure(SqliteOpenStatus::Unusable, "schema: " + error_of(db.get(), rc));
   } else if (!rows.empty()) {
     // Someone else's database: keep it whole rather than write into it.
     return failure(SqliteOpenStatus::Unusable, "schema: not a preference file");
+  }
+
+  if (read_only) {
+    // Played from, never written: a copy of its values in memory.
+    SqliteOpenResult copy;
+    copy.status = SqliteOpenStatus::ReadOnly;
+    copy.error = "the file is read-only";
+    auto memory = std::make_unique<MemoryBackend>();
+    if (has_table) {
+      SqliteBackend reader(std::move(db), on_error);
+      if ((rc = reader.prepare_all()) != SQLITE_OK)
+        return failure(SqliteOpenStatus::IoError, "read: " + std::string(sqlite3_errstr(rc)));
+      for (const auto& [key, value] : reader.all()) memory->set(key, value);
+    }
+    copy.backend = std::move(memory);
+    return copy;
   }
 
   // WAL with synchronous NORMAL: a commit costs no fsync, and a process crash
@@ -315,7 +404,7 @@ SqliteOpenResult open_sqlite_backend(const std::string& path, PrefErrorSink on_e
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   auto backend = std::make_unique<SqliteBackend>(std::move(db), std::move(on_error));
   if ((rc = backend->prepare_all()) != SQLITE_OK)
-    return failure(SqliteOpenStatus::Unusable, "prepare: " + std::string(sqlite3_errstr(rc)));
+    return failure(SqliteOpenStatus::IoError, "prepare: " + std::string(sqlite3_errstr(rc)));
   SqliteOpenResult ok;
   ok.status = SqliteOpenStatus::Ok;
   ok.backend = std::move(backend);

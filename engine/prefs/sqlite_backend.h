@@ -15,7 +15,9 @@ enum class SqliteOpenStatus {
   Ok,
   CannotOpen,  // nothing usable at that path (for example a missing folder)
   Busy,        // another connection holds the file; it may well be sound
-  Unusable,    // opened, but corrupt, not ours, or read-only
+  Unusable,    // opened, but corrupt or not ours: not a preference store
+  ReadOnly,    // a sound store that cannot be written; `backend` holds a copy in memory
+  IoError,     // the file could not be read (permissions, a failing disk): it may well be sound
 };
 
 struct SqliteOpenResult {

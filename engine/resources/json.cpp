@@ -32,8 +32,7 @@ const Node& node_of(const Json& j) {
 }
 
 // The library's message carries its own prefix and position; keep only the reason.
-std::string reason_of(const nlohmann::json::parse_error& e) {
-  std::string what = e.what();
+std::string reason_of(const std::string& what) {
   const std::string marker = "column ";
   auto at = what.find(marker);
   if (at != std::string::npos) {
@@ -60,18 +59,115 @@ std::pair<std::size_t, std::size_t> position_of(std::string_view text, std::size
   return {line, column};
 }
 
+// Deeper documents are refused: reading and printing them recurses once per level.
+constexpr std::size_t kMaxDepth = 256;
+
+// Builds the tree through the library's event interface so that every refusal,
+// a number beyond double range included, arrives with its position instead of
+// as an exception of another kind.
+class TreeBuilder {
+ public:
+  explicit TreeBuilder(Node& root) : dom_(root, false) {}
+
+  bool null() { return dom_.null(); }
+  bool boolean(bool v) { return dom_.boolean(v); }
+  bool number_integer(Node::number_integer_t v) { return dom_.number_integer(v); }
+  bool number_unsigned(Node::number_unsigned_t v) { return dom_.number_unsigned(v); }
+  bool number_float(Node::number_float_t v, const Node::string_t& s) {
+    return dom_.number_float(v, s);
+  }
+  bool string(Node::string_t& v) { return dom_.string(v); }
+  bool binary(Node::binary_t& v) { return dom_.binary(v); }
+  bool start_object(std::size_t n) { return deeper() && dom_.start_object(n); }
+  bool key(Node::string_t& v) { return dom_.key(v); }
+  bool end_object() {
+    --depth_;
+    return dom_.end_object();
+  }
+  bool start_array(std::size_t n) { return deeper() && dom_.start_array(n); }
+  bool end_array() {
+    --depth_;
+    return dom_.end_array();
+  }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
+    fail(position, reason_of(e.what()));
+    return false;
+  }
+
+  bool failed = false;
+  std::size_t error_byte = 0;
+  std::string error;
+
+ private:
+  void fail(std::size_t position, std::string why) {
+    if (failed) return;
+    failed = true;
+    error_byte = position;
+    error = std::move(why);
+  }
+  bool deeper() {
+    if (++depth_ <= kMaxDepth) return true;
+    too_deep = true;
+    fail(0, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    return false;
+  }
+
+ public:
+  bool too_deep = false;
+
+ private:
+  nlohmann::detail::json_sax_dom_parser<Node> dom_;
+  std::size_t depth_ = 0;
+};
+
+// The byte (counted from 1, as the parser counts) of the first bracket that
+// opens one level too many; the events carry no position of their own.
+std::size_t too_deep_at(std::string_view text) {
+  std::size_t depth = 0;
+  bool in_string = false, escaped = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (in_string) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        in_string = false;
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxDepth) return i + 1;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return text.size();
+}
+
 }  // namespace
 
 JsonParseResult Json::parse(std::string_view text, const std::string& source_name) {
   JsonParseResult result;
+  Node document;
+  TreeBuilder builder(document);
+  bool ok = false;
   try {
-    result.value = JsonAccess::adopt(Node::parse(text.begin(), text.end()));
-    result.ok = true;
-  } catch (const nlohmann::json::parse_error& e) {
-    auto [line, column] = position_of(text, e.byte);
-    result.error = source_name + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
-                   reason_of(e);
+    ok = Node::sax_parse(text.begin(), text.end(), &builder);
+  } catch (const nlohmann::json::exception& e) {
+    // The event interface reports through parse_error; this is only a guard.
+    builder.failed = true;
+    builder.error = reason_of(e.what());
   }
+  if (ok && !builder.failed) {
+    result.value = JsonAccess::adopt(std::move(document));
+    result.ok = true;
+    return result;
+  }
+  if (builder.too_deep) builder.error_byte = too_deep_at(text);
+  auto [line, column] = position_of(text, builder.error_byte);
+  result.error = source_name + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
+                 (builder.error.empty() ? "not a JSON document" : builder.error);
   return result;
 }
 

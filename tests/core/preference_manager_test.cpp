@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -417,11 +418,11 @@ TEST_F(SavedProgress, ExperienceFollowsTheEscapeLevelAndStaysInsideItsTable) {
       {5, 560, 2, 980},
       {6, 760, 2, 980},
       {21, 7080, 8, 7200},
-      // Hand-edited saves: past either end of the table reads its edge.
-      {30, 16080, 13, 16320},
-      {99, 16080, 13, 16320},
-      {0, -1, 1, 560},
-      {-7, -1, 1, 560},
+      // Hand-edited saves: the escape level reads as held within 1..21.
+      {30, 7080, 8, 7200},
+      {99, 7080, 8, 7200},
+      {0, 0, 1, 560},
+      {-7, 0, 1, 560},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.escape_level);
@@ -576,6 +577,46 @@ TEST_F(SavedProgress, CountersAddWithoutBounds) {
   EXPECT_EQ(PM::getKillShots(), 3);
   EXPECT_EQ(PM::getInvisiabilityLevel(), 3);
   EXPECT_EQ(PM::getPlayeHealth(), 70);
+}
+
+TEST_F(SavedProgress, CountsHoldAtTheEndsOfTheIntegerRange) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::function<int()> read;
+    int expected;
+  };
+  const Case cases[] = {
+      {"coins up", [] { PM::setPlayerCoins(kMax - 1), PM::incrementPlayerCoins(5); },
+       [] { return PM::getPlayerCoins(); }, kMax},
+      {"coins down", [] { PM::setPlayerCoins(kMin + 1), PM::decrementPlayerCoins(5); },
+       [] { return PM::getPlayerCoins(); }, kMin},
+      {"coins down by the lowest", [] { PM::setPlayerCoins(0), PM::decrementPlayerCoins(kMin); },
+       [] { return PM::getPlayerCoins(); }, kMax},
+      {"cash up", [] { PM::setPlayerCash(kMax), PM::incrementPlayerCash(kMax); },
+       [] { return PM::getPlayerCash(); }, kMax},
+      {"kill shots", [] { PM::setKillShot(kMax), PM::upgradeKillShots(1); },
+       [] { return PM::getKillShots(); }, kMax},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    EXPECT_EQ(c.read(), c.expected) << c.what;
+  }
+}
+
+TEST_F(SavedProgress, SavedValuesOutsideTheirMeaningReadClampedIntoRange) {
+  constexpr int kMin = std::numeric_limits<int>::min();
+  for (auto [stored, read] : {std::pair{0, 1}, {-5, 1}, {kMin, 1}, {999, 21}, {12, 12}}) {
+    prefs().set_int("EscapeLevel", stored);
+    EXPECT_EQ(PM::getEscapeLevel(), read) << stored;
+  }
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (auto [stored, read] : {std::pair{nan, 1.0f}, {-3.0f, 0.0f}, {7.0f, 1.0f}, {0.4f, 0.4f}}) {
+    prefs().set_float("adrenalineValue", stored);
+    EXPECT_EQ(PM::getEnergyValue(), read) << stored;
+  }
 }
 
 TEST_F(SavedProgress, TheLeaderboardPromptCountsItsFirstFiveCalls) {

@@ -2,6 +2,8 @@
 // latch, the result screen's buttons and the pause panel.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/constants.h"
 #include "core/preference_manager.h"
 #include "engine/net/url_opener.h"
@@ -17,6 +19,16 @@
 namespace {
 
 using vtest::HudSceneTest;
+
+// A cash drop lying in the level, worth `value`.
+engine::GameObject* cash_drop(engine::World& world, int value) {
+  engine::GameObject* drop = world.create("Drop");
+  drop->set_tag("CashBonus");
+  auto* bonus = drop->add<Bonus>();
+  bonus->bonusType = Bonus::BonusType::CASH;
+  bonus->value = value;
+  return drop;
+}
 
 bool active(const engine::Ref<engine::GameObject>& o) {
   return o && o->active_in_hierarchy();
@@ -111,18 +123,8 @@ TEST_F(HudSceneTest, WinCreditsCashOnceAndCoinsWithTheCollectedCash) {
   PreferenceManager::setPlayerCash(1000);
   PreferenceManager::setPlayerCoins(24);
   // Two drops left lying, and one the hero collects in the very frame he wins.
-  for (int value : {5, 10}) {
-    engine::GameObject* drop = make("Drop");
-    drop->set_tag("CashBonus");
-    auto* bonus = drop->add<Bonus>();
-    bonus->bonusType = Bonus::BonusType::CASH;
-    bonus->value = value;
-  }
-  engine::GameObject* picked = make("Drop");
-  picked->set_tag("CashBonus");
-  auto* bonus = picked->add<Bonus>();
-  bonus->bonusType = Bonus::BonusType::CASH;
-  bonus->value = 20;
+  for (int value : {5, 10}) cash_drop(world, value);
+  engine::GameObject* picked = cash_drop(world, 20);
   auto* collector = hero->add<BonusPickup>();
   frames(1);
   collector->giveCash(picked, 0, 1);
@@ -140,6 +142,25 @@ TEST_F(HudSceneTest, WinCreditsCashOnceAndCoinsWithTheCollectedCash) {
   EXPECT_EQ(PreferenceManager::getPlayerCoins(), 24 + 20);
   EXPECT_EQ(result->Coins->text, "20");
   EXPECT_EQ(result->TotalCoins->text, "20");
+}
+
+// Saved counts at the top of their range stay there rather than wrap to a
+// large negative number.
+TEST_F(HudSceneTest, AWinAtTheTopOfTheCountsHoldsThemThere) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  PreferenceManager::setPlayerCoins(kMax);
+  PreferenceManager::setPlayerCash(kMax - 3);
+  PreferenceManager::setHuntsNumber(kMax);
+  engine::GameObject* picked = cash_drop(world, 20);
+  auto* collector = hero->add<BonusPickup>();
+  frames(1);
+  collector->giveCash(picked, 0, 1);
+  hud->lvlComplete();
+  seconds(2.1);
+  ASSERT_TRUE(result->game_object().active_self());
+  EXPECT_EQ(PreferenceManager::getPlayerCoins(), kMax);
+  EXPECT_EQ(PreferenceManager::getPlayerCash(), kMax);
+  EXPECT_EQ(PreferenceManager::getHuntsNumber(), kMax);
 }
 
 TEST_F(HudSceneTest, FailTimelineShowsTheFailLayoutThreeSecondsAfterTheFatalHit) {

@@ -3,6 +3,7 @@
 // and the field, and the schema file documents exactly what the reader takes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -218,6 +219,14 @@ TEST(LevelDefinition, BrokenDefinitionsAreRefusedNamingTheFileAndField) {
       {R"("positions": [{"position": [3, 0, 3], "type": "SITTING"}])", "positions[0].type"},
       {R"("positions": [{"position": [3, 0, 3], "health": "ten"}])", "positions[0].health"},
       {R"("PopUpDes": [{"desc": "no pose"}])", "PopUpDes[0].position: missing"},
+      // Far outside the compound: the builder would place it, the hero could never reach it.
+      {R"("playerPosition": {"position": [1e30, 0, 1]})",
+       "playerPosition: (1e+30, 0, 1) is outside"},
+      {R"("EscapeCheckPint": {"position": [9, 0, -1e30]})", "EscapeCheckPint: (9, 0, -1e+30)"},
+      {R"("positions": [{"position": [3, 1e30, 3]}])", "positions[0].position: (3, 1e+30, 3)"},
+      {R"("positions": [{"position": [3, 0, 3], "PetrolPositionsList": [[3, 0, 3], [500, 0, 3]]}])",
+       "positions[0].PetrolPositionsList[1]: (500, 0, 3)"},
+      {R"("Doors": [{"position": [-0.5, 0, 3]}])", "Doors[0]: (-0.5, 0, 3)"},
   };
   for (const Case& k : cases) {
     // Later members of the same name win in the reader, so the change goes last.
@@ -229,6 +238,33 @@ TEST(LevelDefinition, BrokenDefinitionsAreRefusedNamingTheFileAndField) {
     EXPECT_NE(c.all().find("LevelDetails_Harlune/Lvl7: "), std::string::npos) << c.all();
     EXPECT_NE(c.all().find(k.field), std::string::npos) << c.all();
   }
+}
+
+TEST_F(LevelFiles, TheCheckedAreaIsTheCompoundMapsExtent) {
+  std::string error;
+  std::optional<content::CompoundMap> map =
+      content::parse_compound_map(slurp(resources.root() + "/Compound/quorvale_map.txt"), error);
+  ASSERT_TRUE(map) << error;
+  ASSERT_TRUE(counts.area);
+  EXPECT_EQ(counts.area->first.x, 0);
+  EXPECT_EQ(counts.area->first.z, 0);
+  EXPECT_EQ(counts.area->second.x, map->width() * content::CompoundMap::kCell);
+  EXPECT_EQ(counts.area->second.z, map->height() * content::CompoundMap::kCell);
+}
+
+// A number beyond double range is a fault of the file like any other, with
+// its line and column, and the level is refused rather than half built.
+TEST_F(LevelFiles, ANumberBeyondDoubleRangeIsAParseErrorOfTheFile) {
+  engine::Log quiet;
+  const std::string dir = ::testing::TempDir() + "huge_number_levels";
+  std::filesystem::create_directories(dir + "/LevelDetails_Harlune");
+  std::ofstream(dir + "/LevelDetails_Harlune/Lvl7.json")
+      << "{\n  \"playerPosition\": {\"position\": [1e400, 0, 1]}\n}\n";
+  engine::Resources local(quiet, dir);
+  DefinitionLoad loaded = load_definition(local, escape_definition_path(7), counts);
+  EXPECT_FALSE(loaded.def);
+  EXPECT_NE(loaded.error().find("Lvl7:2:39: "), std::string::npos) << loaded.error();
+  EXPECT_NE(loaded.error().find("1e400"), std::string::npos) << loaded.error();
 }
 
 TEST(CompoundMap, RefusesRaggedRowsAndUnknownSquares) {

@@ -2,6 +2,8 @@
 // game was away, and its operations.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/prefs/prefs.h"
 #include "tests/menus/menu_fixture.h"
 
@@ -21,7 +23,7 @@ class EnergyAfterAway : public vtest::MenuTest, public ::testing::WithParamInter
 
 TEST_P(EnergyAfterAway, TheMenuOpensWithTheTimeAwayCredited) {
   const Away a = GetParam();
-  if (a.saved >= 0) PreferenceManager::setEnergyValue(a.saved);
+  if (!(a.saved < 0)) PreferenceManager::setEnergyValue(a.saved);
   if (a.has_close_time)
     prefs().set_string("gameclosetime", world.clock().now().plus_seconds(-a.seconds_ago).to_text());
   world.load_scene("Menu");
@@ -34,7 +36,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnergyAfterAway,
                                            Away{"a day away", 0.3f, 86400, true, 100},
                                            Away{"clock set back", 0.3f, -3600, true, 30},
                                            Away{"no close time", 0.3f, 0, false, 30},
-                                           Away{"fresh install", -1, 0, false, 100}));
+                                           Away{"fresh install", -1, 0, false, 100},
+                                           // Kept as NULL, read back as NaN: a full bar, not
+                                           // one that never refills.
+                                           Away{"no number saved",
+                                                std::numeric_limits<float>::quiet_NaN(), 300, true,
+                                                100}));
 
 TEST_F(Energy, RefillsWhileTheMenuRunsAndAcrossAPause) {
   PreferenceManager::setEnergyValue(0.3f);

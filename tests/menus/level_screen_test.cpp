@@ -2,6 +2,8 @@
 // the scroll and the tutorial hints of the menu.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/constants.h"
 #include "engine/resources/resources.h"
 #include "engine/tween/tweens.h"
@@ -82,6 +84,22 @@ TEST_P(LevelScroll, TheContentMovesToTheCurrentLevel) {
 INSTANTIATE_TEST_SUITE_P(Levels, LevelScroll,
                          ::testing::Values(Scroll{2, 123}, Scroll{5, -800}, Scroll{30, -300},
                                            Scroll{3, -300}));
+
+// A hand-edited save still leaves a level to play.
+TEST_F(LevelScreen, ASavedLevelOutsideTheGameStillOffersAPlayableLevel) {
+  for (auto [stored, current] :
+       {std::pair{0, 1}, {-5, 1}, {std::numeric_limits<int>::min(), 1}, {999, 21}}) {
+    SCOPED_TRACE(stored);
+    open_episode_screen(stored);
+    EXPECT_EQ(levels()->CurrentLevel, current);
+    EXPECT_GT(window_count(), 0u);
+    EXPECT_FALSE(logged("no chapter"));
+    bool playable = false;
+    for (auto* window : world.find_objects_of_type<OrvantLevelWindow>(true))
+      playable = playable || window->IsActive;
+    EXPECT_TRUE(playable);
+  }
+}
 
 TEST_F(LevelScreen, TheLatestLevelCountsAsOneUntilTheGameplayTutorialIsDone) {
   prefs().set_int("Latest_Level", 6);

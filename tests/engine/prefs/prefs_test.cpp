@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -368,6 +369,18 @@ void write_foreign_database(const std::string& path, const std::string& from,
   write_bytes(path, bytes);
 }
 
+// Runs SQL on a file directly, as another program (or a hand edit) would.
+void run_sql(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+  std::string why = error ? error : "";
+  sqlite3_free(error);
+  sqlite3_close(db);
+  ASSERT_EQ(rc, SQLITE_OK) << why;
+}
+
 class PrefsBadSave : public ::testing::TestWithParam<BadSave> {};
 
 TEST_P(PrefsBadSave, IsMovedAsideUnderADatedNameAndAFreshStoreIsUsed) {
@@ -446,7 +459,18 @@ INSTANTIATE_TEST_SUITE_P(
             "schema: the prefs table has other columns"},
         BadSave{"SomeoneElsesTable",
                 [](const std::string& p) { write_foreign_database(p, "prefs", "notes"); },
-                "schema: not a preference file"}),
+                "schema: not a preference file"},
+        // Right columns, but no unique key: found out only by the statements,
+        // which must be tried before the journal mode is switched (that
+        // rewrites the file's header).
+        BadSave{"KeysNotUnique",
+                [](const std::string& p) {
+                  run_sql(p,
+                          "CREATE TABLE prefs (key TEXT, type INTEGER, value);"
+                          "INSERT INTO prefs VALUES ('PlayerCoins', 0, 7000);");
+                },
+                "schema: SQL logic error (ON CONFLICT clause does not match any PRIMARY KEY or "
+                "UNIQUE constraint)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrefsFile, ASecondBadSaveInTheSameSecondDoesNotOverwriteTheFirst) {
@@ -496,6 +520,87 @@ TEST(PrefsFile, AnUnopenablePathFallsBackToMemoryAndSaysSo) {
   }
   EXPECT_TRUE(fs::is_directory(dir.file("folder.db/inside")));
 }
+
+TEST(PrefsFile, ASavedIntegerBeyond32BitsReadsAsTheDefaultWithOneLogLine) {
+  ScratchDir dir;
+  const std::string path = dir.file("save.db");
+  {
+    Log log;
+    Prefs prefs;
+    ASSERT_TRUE(prefs.open_file(path, log));
+    prefs.set_int("PlayerCoins", 1);
+    prefs.set_int("EscapeLevel", 4);
+  }
+  run_sql(path, "UPDATE prefs SET value = 4294967301 WHERE key = 'PlayerCoins'");
+  Log log;
+  Prefs prefs;
+  ASSERT_TRUE(prefs.open_file(path, log));
+  // Not 5, as a wrapped read would give.
+  EXPECT_EQ(prefs.get_int("PlayerCoins", 24), 24);
+  EXPECT_EQ(prefs.get_int("PlayerCoins", 24), 24);
+  EXPECT_FALSE(prefs.all().count("PlayerCoins"));
+  EXPECT_EQ(prefs.get_int("EscapeLevel"), 4);
+  int lines = 0;
+  for (const auto& l : log.lines())
+    if (l.text.find("\"PlayerCoins\" holds 4294967301") != std::string::npos) ++lines;
+  EXPECT_EQ(lines, 1) << everything(log);
+}
+
+// A save the game may not write, or may not even read: whatever happens, the
+// file stays exactly as it is, and a readable one is played from.
+struct LockedSave {
+  const char* name;
+  mode_t mode;
+  bool readable;
+  const char* logged;
+};
+
+class PrefsLockedSave : public ::testing::TestWithParam<LockedSave> {};
+
+TEST_P(PrefsLockedSave, IsLeftUntouchedAndNeverReplaced) {
+  ScratchDir dir;
+  const std::string path = dir.file("save.db");
+  {
+    Log log;
+    Prefs prefs;
+    ASSERT_TRUE(prefs.open_file(path, log));
+    prefs.set_int("PlayerCoins", 5000);
+    prefs.set_int("EscapeLevel", 12);
+  }
+  const std::string before = read_bytes(path);
+  const auto names_before = dir.names();
+  ASSERT_EQ(::chmod(path.c_str(), GetParam().mode), 0);
+  // The folder stays open to all: only the file's own permission is in the way.
+  ASSERT_EQ(::chmod(fs::path(path).parent_path().c_str(), 0777), 0);
+  const LockedSave c = GetParam();
+  // Permissions bind only a user who is not root; the run is made as one.
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(3);
+        Log log;
+        Prefs prefs;
+        bool wrote = prefs.open_file(path, log);
+        std::string why;
+        if (wrote) why += "open_file answered true; ";
+        if (!log.contains(c.logged)) why += "log lacks '" + std::string(c.logged) + "'; ";
+        if (log.contains("moved aside")) why += "moved aside; ";
+        if (prefs.get_int("PlayerCoins") != (c.readable ? 5000 : 0)) why += "wrong coins; ";
+        prefs.set_int("PlayerCoins", 1);  // kept for this run only
+        if (prefs.get_int("PlayerCoins") != 1) why += "a set did not hold; ";
+        std::fputs((why + everything(log)).c_str(), stderr);
+        std::_Exit(why.empty() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  ::chmod(path.c_str(), 0644);
+  EXPECT_TRUE(read_bytes(path) == before) << "the save must be untouched";
+  EXPECT_EQ(dir.names(), names_before) << "nothing moved aside, nothing new";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrefsLockedSave,
+    ::testing::Values(LockedSave{"ReadOnly", 0444, true, "is read-only: playing from its values"},
+                      LockedSave{"Unreadable", 0000, false, "it is left as it is"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- in a running world ------------------------------------------------------------
 

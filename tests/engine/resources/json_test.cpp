@@ -19,7 +19,7 @@ Json parse_ok(const std::string& text) {
 // --- parsing -----------------------------------------------------------------------
 
 struct ParseFailure {
-  const char* text;
+  std::string text;
   const char* where;  // "<source>:<line>:<column>"
 };
 
@@ -42,7 +42,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, JsonParseFailure,
                              ParseFailure{"[1, 2,, 3]", "Levels/Lvl3.json:1:7"},
                              ParseFailure{"", "Levels/Lvl3.json:1:1"},
                              ParseFailure{"{\"a\": 1}\n\nx", "Levels/Lvl3.json:3:1"},
-                             ParseFailure{"{\n\n\n  \"a\": tru }", "Levels/Lvl3.json:4:11"}));
+                             ParseFailure{"{\n\n\n  \"a\": tru }", "Levels/Lvl3.json:4:11"},
+                             // Numbers beyond double range, at the number's last digit.
+                             ParseFailure{"{\"a\":\n 1e400}", "Levels/Lvl3.json:2:6"},
+                             ParseFailure{"[0, -1E+999]", "Levels/Lvl3.json:1:11"},
+                             // Nesting that would recurse the reader off its stack.
+                             ParseFailure{
+                                 "{\"a\": " + std::string(300, '[') + std::string(300, ']') + "}",
+                                 "Levels/Lvl3.json:1:262"}));
 
 // --- the tree ----------------------------------------------------------------------
 

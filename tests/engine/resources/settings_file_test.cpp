@@ -62,6 +62,9 @@ TEST(SettingsFile, FailuresAreClearAndChangeNothing) {
         "\"devMode\" expected a boolean, found a string"}},
       {"bad_json.json", {"Settings file is not valid JSON: " + data("bad_json.json") + ":3:"}},
       {"not_object.json", {"expected an object, found an array"}},
+      // Beyond double range: refused with its place, never thrown out of the reader.
+      {"huge_number.json",
+       {"Settings file is not valid JSON: " + data("huge_number.json") + ":2:", "1e400"}},
       {"no_such_file.json", {"Settings file not found: " + data("no_such_file.json")}},
   };
   for (const auto& c : cases) {

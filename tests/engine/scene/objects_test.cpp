@@ -1,6 +1,7 @@
 // Handles, templates, lookups, routines that end with their object, scenes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -367,6 +368,21 @@ TEST(DateTimes, RoundTripAsIsoTextAndUnreadableTextIsTheMinimum) {
   EXPECT_EQ(engine::DateTime::parse_or_min(""), engine::DateTime::min());
   EXPECT_EQ(engine::DateTime::parse_or_min("12/26/2026 3:40 AM"), engine::DateTime::min());
   EXPECT_DOUBLE_EQ(t->plus_seconds(300).seconds_since(*t), 300);
+}
+
+// However far a clock is pushed, the date-time it saves reads back.
+TEST(DateTimes, HugeStepsHoldAtTheEndsAndStillReadBack) {
+  auto t = *engine::DateTime::parse("2026-12-26T03:40:00Z");
+  for (double step : {5e15, 1e300, -5e15, -1e300, std::nan("")}) {
+    SCOPED_TRACE(step);
+    engine::DateTime moved = t.plus_seconds(step);
+    auto back = engine::DateTime::parse(moved.to_text());
+    ASSERT_TRUE(back) << moved.to_text();
+    EXPECT_EQ(*back, moved);
+  }
+  EXPECT_EQ(t.plus_seconds(5e15).to_text(), "9999-12-31T23:59:59.999Z");
+  EXPECT_EQ(t.plus_seconds(-5e15), engine::DateTime::min());
+  EXPECT_EQ(engine::DateTime{-5}.to_text(), "0001-01-01T00:00:00Z");
 }
 
 }  // namespace

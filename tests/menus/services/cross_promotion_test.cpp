@@ -184,6 +184,7 @@ TEST_F(CrossPromotion, AMalformedCatalogueShowsPlayAndHidesTheLoadingPanel) {
       R"({"title":"t","games":{"a":1}})",
       R"({"title":"t","games":[{"packagename":"p","icon":"i","linkofgame":"l"}]})",
       R"([1,2,3])",
+      R"({"title":1e400,"games":[]})",
   };
   for (const char* body : answers) {
     SCOPED_TRACE(body);
