@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iomanip>
 #include <map>
 #include <ostream>
@@ -20,6 +21,7 @@
 #include "core/preference_manager.h"
 #include "enemies/enemy_petrol.h"
 #include "engine/input/input_driver.h"
+#include "engine/net/web_request.h"
 #include "engine/prefs/prefs.h"
 #include "engine/resources/settings_file.h"
 #include "engine/scene/game_object.h"
@@ -207,6 +209,17 @@ bool PlayRun::start() {
     if (o_.autopilot) return refuse("a replay plays the recorded inputs; it takes no --autopilot");
     replaying_ = true;
   }
+  // Found out now, not after a long run whose recording would then be lost.
+  if (!o_.record_path.empty()) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const bool existed = fs::exists(o_.record_path, ec);
+    std::ofstream probe(o_.record_path, std::ios::binary | std::ios::app);
+    const bool writable = probe.good() && !fs::is_directory(o_.record_path, ec);
+    probe.close();
+    if (!existed) fs::remove(o_.record_path, ec);
+    if (!writable) return refuse("cannot write the recording to " + o_.record_path);
+  }
 
   engine::WorldOptions wo;
   wo.seed = o_.seed;
@@ -251,7 +264,7 @@ bool PlayRun::start() {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(save).parent_path(), ec);
     if (!world.service<engine::Prefs>().open_file(save, world.log()))
-      err_ << "vostrand: the save " << save << " could not be used; playing without saving\n";
+      err_ << "vostrand: the save " << save << " cannot be written; playing without saving\n";
   }
   prefs_before_ = saved_values(world);
 
@@ -261,6 +274,7 @@ bool PlayRun::start() {
     std::string differs = header_mismatch(recording->header, now);
     if (!differs.empty()) return refuse("cannot replay " + replay_name + ": " + differs);
     replay_frames_ = recording->frames;
+    world.service<engine::WebClient>().set_answer_frames(std::move(recording->answers));
     world.service<engine::InputDriver>().play(std::move(recording->inputs));
   }
 
@@ -284,8 +298,12 @@ bool PlayRun::start() {
   world.load_scene(first);
 
   double seconds = o_.seconds;
-  if (seconds <= 0) seconds = o_.autopilot ? kAutopilotSecondsPerLevel * std::max(1, o_.levels) : 5;
-  frame_limit_ = static_cast<std::uint64_t>(seconds / world.options().frame_time + 0.5);
+  if (!(seconds > 0))
+    seconds = o_.autopilot ? kAutopilotSecondsPerLevel * std::max(1, o_.levels) : 5;
+  // Held to what a recording may hold, so the count cannot overflow.
+  const double frames =
+      std::min(seconds / world.options().frame_time + 0.5, static_cast<double>(kMaxRecordedFrames));
+  frame_limit_ = static_cast<std::uint64_t>(frames);
   if (o_.autopilot) pilot_ = std::make_unique<Autopilot>(world);
   started_ = true;
   return true;
@@ -295,6 +313,13 @@ bool PlayRun::over() {
   engine::World& world = *world_;
   const std::uint64_t frame = world.time().frame_count();
   if (replaying_) {
+    // --seconds bounds a replay too.
+    if (o_.seconds > 0 && frame >= frame_limit_ && frame < replay_frames_) {
+      report_.ending = "time limit of " + fixed2(frame_limit_ * world.options().frame_time) +
+                       " s reached after " + std::to_string(frame) + " of " +
+                       std::to_string(replay_frames_) + " recorded frames";
+      return true;
+    }
     if (frame < replay_frames_) return false;
     report_.ending = "replayed " + std::to_string(replay_frames_) + " frames";
     return true;
@@ -337,6 +362,7 @@ PlayReport PlayRun::finish() {
   report_.recording.header = {o_.seed,    settings_line(),   clock_start_,
                               save_hash_, program_version(), describe_start()};
   report_.recording.frames = report_.frames;
+  report_.recording.answers = world.service<engine::WebClient>().taken();
   report_.recording.inputs = world.service<engine::InputDriver>().recorded();
 
   out_ << "[" << fixed2(world.time().unscaled_time()) << "] stopped after " << report_.frames

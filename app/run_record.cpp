@@ -1,8 +1,13 @@
 #include "app/run_record.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include "engine/core/clock.h"
 
 namespace app {
 
@@ -25,23 +30,48 @@ std::string RunRecord::to_text() const {
   s << "version " << header.version << "\n";
   s << "start " << header.start << "\n";
   s << "frames " << frames << "\n";
+  for (const engine::AnswerTaken& a : answers)
+    s << "answer " << a.request << " " << a.frame << "\n";
   s << kInputs << "\n" << inputs.to_text();
   return s.str();
 }
+
+namespace {
+
+// Decimal digits only (no sign, no spaces), at most `limit`.
+std::optional<std::uint64_t> read_count(const std::string& text, std::uint64_t limit) {
+  std::uint64_t n = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || n > limit)
+    return std::nullopt;
+  return n;
+}
+
+}  // namespace
 
 std::optional<RunRecord> RunRecord::parse(const std::string& text, std::string* error) {
   auto fail = [&](const std::string& why) -> std::optional<RunRecord> {
     if (error) *error = why;
     return std::nullopt;
   };
-  std::istringstream in(text);
-  std::string line;
-  if (!std::getline(in, line) || line != kMagic) return fail("not a recorded run (first line)");
   RunRecord r;
-  int n = 1;
-  bool inputs = false;
-  while (!inputs && std::getline(in, line)) {
+  std::size_t pos = 0;
+  int n = 0;
+  // The next line without its end (LF or CRLF); false at the end of the text.
+  auto next_line = [&](std::string& line) {
+    if (pos >= text.size()) return false;
+    std::size_t nl = text.find('\n', pos);
+    line = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+    pos = nl == std::string::npos ? text.size() : nl + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     ++n;
+    return true;
+  };
+  auto at = [&](const std::string& why) { return fail("line " + std::to_string(n) + ": " + why); };
+  std::string line;
+  if (!next_line(line) || line != kMagic) return fail("not a recorded run (first line)");
+  bool inputs = false;
+  while (next_line(line)) {
     if (line == kInputs) {
       inputs = true;
       break;
@@ -50,14 +80,13 @@ std::optional<RunRecord> RunRecord::parse(const std::string& text, std::string* 
     std::string key = line.substr(0, sp);
     std::string value = sp == std::string::npos ? "" : line.substr(sp + 1);
     if (key == "seed") {
-      try {
-        r.header.seed = std::stoull(value);
-      } catch (...) {
-        return fail("line " + std::to_string(n) + ": bad seed");
-      }
+      auto seed = read_count(value, UINT64_MAX);
+      if (!seed) return at("bad seed");
+      r.header.seed = *seed;
     } else if (key == "settings") {
       r.header.settings = value;
     } else if (key == "clock") {
+      if (!engine::DateTime::parse(value)) return at("bad clock \"" + value + "\"");
       r.header.clock_start = value;
     } else if (key == "save") {
       r.header.save_hash = value;
@@ -66,20 +95,33 @@ std::optional<RunRecord> RunRecord::parse(const std::string& text, std::string* 
     } else if (key == "start") {
       r.header.start = value;
     } else if (key == "frames") {
-      try {
-        r.frames = std::stoull(value);
-      } catch (...) {
-        return fail("line " + std::to_string(n) + ": bad frame count");
-      }
+      auto frames = read_count(value, kMaxRecordedFrames);
+      if (!frames) return at("bad frame count (0 to " + std::to_string(kMaxRecordedFrames) + ")");
+      r.frames = *frames;
+    } else if (key == "answer") {
+      auto gap = value.find(' ');
+      auto request = read_count(value.substr(0, gap), UINT64_MAX);
+      auto frame = gap == std::string::npos ? std::nullopt
+                                            : read_count(value.substr(gap + 1), kMaxRecordedFrames);
+      if (!request || !frame) return at("bad answer (request number, then frame)");
+      r.answers.push_back({*request, *frame});
     } else {
-      return fail("line " + std::to_string(n) + ": unknown header '" + key + "'");
+      return at("unknown header '" + key + "'");
     }
   }
   if (!inputs) return fail("no inputs section");
-  std::string rest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string why;
-  auto script = engine::InputScript::parse(rest, &why);
-  if (!script) return fail("inputs: " + why);
+  auto script = engine::InputScript::parse(std::string_view(text).substr(pos), &why);
+  if (!script) {
+    // The script counts its own lines; the file's are wanted.
+    int line_in_script = 0;
+    if (why.rfind("line ", 0) == 0) {
+      std::size_t colon = why.find(':');
+      line_in_script = std::atoi(why.substr(5, colon - 5).c_str());
+      why = why.substr(colon == std::string::npos ? why.size() : colon + 2);
+    }
+    return fail("line " + std::to_string(n + line_in_script) + ": inputs: " + why);
+  }
   r.inputs = std::move(*script);
   return r;
 }

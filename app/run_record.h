@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/input/input_event.h"
+#include "engine/net/web_request.h"
 
 namespace app {
 
@@ -21,14 +23,20 @@ struct RunHeader {
   bool operator==(const RunHeader&) const = default;
 };
 
+// The most frames a recording may claim: two days at sixty frames a second.
+inline constexpr std::uint64_t kMaxRecordedFrames = 2ull * 24 * 3600 * 60;
+
 struct RunRecord {
   RunHeader header;
   // How many frames the run lasted: a replay runs as many. Not part of the
   // header check, since it describes the run rather than its starting point.
   std::uint64_t frames = 0;
+  // The frame each web answer was taken in: a replay takes each in the same one.
+  std::vector<engine::AnswerTaken> answers;
   engine::InputScript inputs;
 
   std::string to_text() const;
+  // Lines end in LF or CRLF; an error names its line counted from the top of the file.
   static std::optional<RunRecord> parse(const std::string& text, std::string* error);
   bool save(const std::string& path, std::string* error) const;
   static std::optional<RunRecord> load(const std::string& path, std::string* error);

@@ -20,6 +20,9 @@ bool UrlOpener::is_allowed(const std::string& url) {
   // Both need something after the "//": a bare "https://" opens nothing.
   std::string rest = url.substr(colon + 1);
   if (rest.size() <= 2 || rest.compare(0, 2, "//") != 0) return false;
+  // Credentials in an address would go in clear to whatever opens it.
+  std::string authority = rest.substr(2, rest.find_first_of("/?#", 2) - 2);
+  if (authority.find('@') != std::string::npos) return false;
   return scheme == "https" || scheme == "market";
 }
 

@@ -116,11 +116,102 @@ struct FlightState {
   std::condition_variable cv;
   bool finished = false;
   Outcome outcome;
+  std::vector<std::string> visited;  // the addresses redirects led to
   std::atomic<bool> cancel{false};
   httplib::Client* client = nullptr;  // while a request is on the wire
 };
 
-Outcome fetch(FlightState& s, const Target& t, const WebOptions& o) {
+// Where a redirect leads, or nothing with `error` set. Only the same host is
+// followed, and never from https down to http.
+std::optional<Target> redirect_target(const Target& from, const std::string& location,
+                                      std::string& error) {
+  std::string address = location;
+  if (address.rfind("//", 0) == 0) {
+    address = from.origin.substr(0, from.origin.find("://")) + ":" + address;
+  } else if (address.find("://") == std::string::npos) {
+    // A path on the same server.
+    std::string base = from.path.substr(0, from.path.find_first_of("?"));
+    if (address.empty() || address[0] != '/')
+      address = base.substr(0, base.rfind('/') + 1) + address;
+    address = from.origin + address;
+  }
+  auto to = parse_target(address, error);
+  if (!to) {
+    error = "Redirect refused: " + error;
+    return std::nullopt;
+  }
+  auto split = [](const std::string& origin) {
+    auto sep = origin.find("://");
+    std::string host = origin.substr(sep + 3);
+    std::transform(host.begin(), host.end(), host.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return std::pair{origin.substr(0, sep), host};
+  };
+  auto [from_scheme, from_host] = split(from.origin);
+  auto [to_scheme, to_host] = split(to->origin);
+  if (from_scheme == "https" && to_scheme != "https") {
+    error = "Redirect refused: from https to " + to_scheme;
+    return std::nullopt;
+  }
+  // http to https on the same host keeps the host:port text only when a
+  // port is written; the default ports differ, so compare the names alone then.
+  auto name = [](const std::string& host) { return host.substr(0, host.rfind(':')); };
+  bool same = from_scheme == to_scheme
+                  ? from_host == to_host
+                  : (from_host.find(':') == std::string::npos &&
+                     to_host.find(':') == std::string::npos && name(from_host) == name(to_host));
+  if (!same) {
+    error = "Redirect refused: to another host";
+    return std::nullopt;
+  }
+  return to;
+}
+
+constexpr int kMaxRedirects = 5;
+
+// Cuts the connection once the whole request has had its time, however the
+// server drips: the library's own time-outs restart with every byte received.
+class Watchdog {
+ public:
+  Watchdog(FlightState& s, double seconds) : s_(s) {
+    thread_ = std::thread([this, limit = micros(seconds)] {
+      std::unique_lock lock(m_);
+      if (cv_.wait_for(lock, limit, [this] { return done_; })) return;
+      fired_ = true;
+      // Again and again until the request gives up: a stop that lands while
+      // the client is still connecting would otherwise be lost.
+      do {
+        lock.unlock();
+        {
+          std::lock_guard client_lock(s_.m);
+          if (s_.client) s_.client->stop();
+        }
+        lock.lock();
+      } while (!cv_.wait_for(lock, std::chrono::milliseconds(20), [this] { return done_; }));
+    });
+  }
+  ~Watchdog() {
+    {
+      std::lock_guard lock(m_);
+      done_ = true;
+    }
+    cv_.notify_all();
+    thread_.join();
+  }
+  bool fired() const { return fired_; }
+
+ private:
+  FlightState& s_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool done_ = false;
+  std::atomic<bool> fired_{false};
+  std::thread thread_;
+};
+
+// One GET to one address, no redirect followed.
+Outcome fetch_once(FlightState& s, const Target& t, const WebOptions& o, Watchdog& watchdog,
+                   std::string& location) {
   Outcome out;
   httplib::Client cli(t.origin);
   if (!cli.is_valid()) {
@@ -131,21 +222,17 @@ Outcome fetch(FlightState& s, const Target& t, const WebOptions& o) {
   cli.set_read_timeout(micros(o.read_timeout));
   cli.set_write_timeout(micros(o.read_timeout));
   cli.set_keep_alive(false);
-  cli.set_follow_location(true);
+  cli.set_follow_location(false);
   {
     std::lock_guard lock(s.m);
-    if (s.cancel) {
-      out.error = "Request cancelled";
+    if (s.cancel || watchdog.fired()) {
+      out.error = s.cancel ? "Request cancelled" : "Request timed out";
       return out;
     }
     s.client = &cli;
   }
 
-  const auto start = std::chrono::steady_clock::now();
-  bool too_big = false, too_slow = false;
-  auto over_time = [&] {
-    return std::chrono::steady_clock::now() - start > micros(o.total_timeout);
-  };
+  bool too_big = false;
   httplib::Headers headers;
   auto res = cli.Get(
       t.path, headers,
@@ -166,10 +253,6 @@ Outcome fetch(FlightState& s, const Target& t, const WebOptions& o) {
           too_big = true;
           return false;
         }
-        if (over_time()) {
-          too_slow = true;
-          return false;
-        }
         out.body.append(data, len);
         return !s.cancel.load();
       });
@@ -182,7 +265,7 @@ Outcome fetch(FlightState& s, const Target& t, const WebOptions& o) {
     out.body.clear();
     if (too_big)
       out.error = "Answer too large: more than " + std::to_string(o.max_body) + " bytes";
-    else if (too_slow)
+    else if (watchdog.fired())
       out.error = "Request timed out";
     else if (s.cancel)
       out.error = "Request cancelled";
@@ -191,6 +274,8 @@ Outcome fetch(FlightState& s, const Target& t, const WebOptions& o) {
     return out;
   }
   out.status = res->status;
+  if (res->status >= 300 && res->status < 400 && res->has_header("Location"))
+    location = res->get_header_value("Location");
   if (res->status >= 200 && res->status < 400) {
     out.state = WebState::Done;
   } else {
@@ -202,9 +287,34 @@ Outcome fetch(FlightState& s, const Target& t, const WebOptions& o) {
   return out;
 }
 
+// The request and the redirects it is allowed to follow, all within the total time-out.
+Outcome fetch(FlightState& s, Target t, const WebOptions& o, std::vector<std::string>& visited) {
+  Watchdog watchdog(s, o.total_timeout);
+  for (int hop = 0;; ++hop) {
+    std::string location;
+    Outcome out = fetch_once(s, t, o, watchdog, location);
+    if (location.empty()) return out;
+    if (hop == kMaxRedirects) {
+      out = Outcome{};
+      out.error = "Too many redirects";
+      return out;
+    }
+    std::string error;
+    auto next = redirect_target(t, location, error);
+    if (!next) {
+      out = Outcome{};
+      out.error = error;
+      return out;
+    }
+    t = *next;
+    visited.push_back(t.origin + t.path);
+  }
+}
+
 }  // namespace
 
 struct WebClient::Flight {
+  std::uint64_t number = 0;  // the order of the request among all of this client's
   std::shared_ptr<WebRequest> request;
   std::shared_ptr<FlightState> shared = std::make_shared<FlightState>();
   std::thread thread;
@@ -241,7 +351,7 @@ Reachability WebClient::reachability() const {
 
 bool WebClient::waits_for_answers() const {
   if (wait_for_answers_) return *wait_for_answers_;
-  return world_.settings().get("webWaitForAnswers") != "false";
+  return world_.settings().get("webWaitForAnswers") == "true";
 }
 
 void WebClient::fail_now(WebRequest& req, std::string error) {
@@ -255,6 +365,7 @@ WebRequestPtr WebClient::get(const std::string& url, WebOptions options) {
   req->url_ = url;
   req->options_ = options;
   requested_.push_back(url);
+  const std::uint64_t number = next_number_++;
 
   std::string error;
   auto target = parse_target(url, error);
@@ -269,17 +380,20 @@ WebRequestPtr WebClient::get(const std::string& url, WebOptions options) {
 
   auto flight = std::make_unique<Flight>();
   flight->request = req;
+  flight->number = number;
   try {
     flight->thread = std::thread([shared = flight->shared, t = *target, options] {
       Outcome out;
+      std::vector<std::string> visited;
       try {
-        out = fetch(*shared, t, options);
+        out = fetch(*shared, t, options, visited);
       } catch (const std::exception& e) {
         out = Outcome{};
         out.error = std::string("Request failed: ") + e.what();
       }
       std::lock_guard lock(shared->m);
       shared->outcome = std::move(out);
+      shared->visited = std::move(visited);
       shared->finished = true;
       shared->cv.notify_all();
     });
@@ -291,14 +405,31 @@ WebRequestPtr WebClient::get(const std::string& url, WebOptions options) {
   return req;
 }
 
-void WebClient::begin_frame(World&) {
+void WebClient::set_answer_frames(std::vector<AnswerTaken> frames) {
+  replay_ = true;
+  due_.clear();
+  for (const AnswerTaken& a : frames) due_[a.request] = a.frame;
+}
+
+void WebClient::begin_frame(World& world) {
+  const std::uint64_t frame = world.time().frame_count();
   const bool wait = waits_for_answers();
   for (auto it = flights_.begin(); it != flights_.end();) {
     Flight& f = **it;
     {
       std::unique_lock lock(f.shared->m);
-      if (wait) f.shared->cv.wait(lock, [&] { return f.shared->finished; });
-      if (!f.shared->finished) {
+      bool take = false;
+      if (replay_) {
+        // A replay takes each answer in the frame the recorded run took it,
+        // waiting for it then if need be (the total time-out bounds that).
+        auto due = due_.find(f.number);
+        take = due != due_.end() && due->second <= frame;
+        if (take) f.shared->cv.wait(lock, [&] { return f.shared->finished; });
+      } else {
+        if (wait) f.shared->cv.wait(lock, [&] { return f.shared->finished; });
+        take = f.shared->finished;
+      }
+      if (!take) {
         ++it;
         continue;
       }
@@ -307,7 +438,9 @@ void WebClient::begin_frame(World&) {
       f.request->status_ = out.status;
       f.request->error_ = std::move(out.error);
       f.request->body_ = std::move(out.body);
+      for (auto& address : f.shared->visited) requested_.push_back(std::move(address));
     }
+    taken_.push_back({f.number, frame});
     if (f.thread.joinable()) f.thread.join();
     it = flights_.erase(it);
   }

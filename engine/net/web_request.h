@@ -7,14 +7,22 @@
 // `co_await wait_until([req] {...})` frees the request under the routine; a
 // lambda made outside the co_await, as wait_for does, is safe.)
 //
-// By default the client waits, at the start of each frame, for every request
-// sent in the frame before: the answer then arrives one frame after it was
-// asked for, whatever the network's speed, and a recorded run replays frame
-// for frame. The setting "webWaitForAnswers" = "false" (or
-// set_wait_for_answers(false)) lets answers arrive whenever they are ready.
+// The frame loop never waits on the network: an answer is taken at the start
+// of the first frame after it arrived, and the client notes that frame
+// (`taken()`). A recorded run keeps those frames and a replay hands them back
+// (`set_answer_frames`), so each answer lands in the same frame again and the
+// replay matches the run frame for frame. Tests that want an answer exactly
+// one frame after it was asked for set "webWaitForAnswers" = "true" (or
+// set_wait_for_answers(true)): each frame then waits for the requests sent in
+// the frame before, each at most for its total time-out.
+//
+// Redirects are followed only on the same host, never from https to http,
+// each target checked as the first address; each is recorded in requested().
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,9 +37,10 @@
 namespace engine {
 
 struct WebOptions {
-  double connect_timeout = 5;        // seconds to establish the connection
-  double read_timeout = 5;           // seconds of silence while waiting for the answer
-  double total_timeout = 30;         // the whole request, however slowly the answer drips
+  double connect_timeout = 5;  // seconds to establish the connection
+  double read_timeout = 5;     // seconds of silence while waiting for the answer
+  double total_timeout =
+      30;  // the whole request, headers and redirects too, however slowly it drips
   std::size_t max_body = 16u << 20;  // a longer body is refused
   // Only a request body can be chunked; a GET has none, so the request sent is
   // the same either way. Kept so callers state what their server expects.
@@ -39,6 +48,14 @@ struct WebOptions {
 };
 
 enum class WebState { Pending, Done, NetworkError, ProtocolError };
+
+// The frame at whose start an answer was taken; `request` counts the client's
+// requests from 0 in the order they were made.
+struct AnswerTaken {
+  std::uint64_t request = 0;
+  std::uint64_t frame = 0;
+  bool operator==(const AnswerTaken&) const = default;
+};
 
 // The device's internet reachability, from the setting "reachability":
 // "none", "carrier" or "local" (the default).
@@ -101,8 +118,14 @@ class WebClient final : public Service {
 
   // Requests sent and not yet published.
   std::size_t in_flight() const { return flights_.size(); }
-  // Every address asked for, in order (refused ones too).
+  // Every address asked for or led to by a redirect, in order (refused ones too).
   const std::vector<std::string>& requested() const { return requested_; }
+
+  // When each answer that went over the network was taken, in order.
+  const std::vector<AnswerTaken>& taken() const { return taken_; }
+  // From now on, takes each answer exactly in the frame given for its request
+  // (a request not listed is never answered), as a recorded run did.
+  void set_answer_frames(std::vector<AnswerTaken> frames);
 
   int order() const override { return -100; }
   void begin_frame(World& world) override;
@@ -116,6 +139,10 @@ class WebClient final : public Service {
   std::optional<bool> wait_for_answers_;
   std::vector<std::unique_ptr<Flight>> flights_;
   std::vector<std::string> requested_;
+  std::uint64_t next_number_ = 0;
+  std::vector<AnswerTaken> taken_;
+  bool replay_ = false;
+  std::map<std::uint64_t, std::uint64_t> due_;
 };
 
 // Waits, in a routine, until the request is done.

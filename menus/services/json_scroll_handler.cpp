@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/net/url_opener.h"
-#include "engine/net/web_request.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -31,14 +30,9 @@ engine::Routine JsonScrollHandler::LoadScrollView() {
     banner->set_active(true);
     engine::Ref<engine::GameObject> made = banner;
 
-    // The banner is asked for once more before its button appears, so the
-    // buttons come one at a time; the answer itself is not used.
-    const std::string address = store.BackImageLink[i];
-    if (is_web_address(address)) {
-      auto req = w.service<engine::WebClient>().get(
-          address, promo_request_options(requestTimeout, kMaxPromoImageBytes));
-      co_await engine::wait_for(req);
-    }
+    // The buttons come one a frame; the banner's picture was fetched with the
+    // catalogue and is not asked for again.
+    co_await engine::next_frame();
     engine::GameObject* shown = made.get();
     if (!shown) continue;
     if (i < store.BackImages.size())

@@ -23,6 +23,16 @@ app::PlayOptions autopilot_in_level(int level, int results = 1) {
   return o;
 }
 
+// Options replaying `recording`, which began in `level`, on a fresh save.
+app::PlayOptions replay_in_level(int level, const app::RunRecord& recording) {
+  app::PlayOptions o;
+  o.save_path = ":memory:";
+  o.level = level;
+  o.quiet_log = true;
+  o.replay = recording;
+  return o;
+}
+
 std::string results_text(const app::PlayReport& r) {
   std::ostringstream s;
   for (const app::LevelResult& x : r.results)
@@ -152,11 +162,7 @@ TEST(RecordedRun, ReplaysAnAutopilotRunToTheSameEventsSavedValuesAndResult) {
   auto back = app::RunRecord::parse(played.recording.to_text(), &why);
   ASSERT_TRUE(back) << why;
 
-  app::PlayOptions o;
-  o.save_path = ":memory:";
-  o.level = 3;
-  o.quiet_log = true;
-  o.replay = *back;
+  app::PlayOptions o = replay_in_level(3, *back);
   std::ostringstream out2, err2;
   app::PlayReport replayed = app::run_play(o, out2, err2);
 
@@ -166,6 +172,40 @@ TEST(RecordedRun, ReplaysAnAutopilotRunToTheSameEventsSavedValuesAndResult) {
   EXPECT_EQ(replayed.changed, played.changed);
   EXPECT_EQ(results_text(replayed), results_text(played));
   EXPECT_EQ(replayed.recording.inputs.events, played.recording.inputs.events);
+}
+
+// --seconds bounds a replay as it bounds any run.
+TEST(RecordedRun, ATimeLimitBoundsAReplay) {
+  std::ostringstream out, err;
+  app::PlayOptions rec = autopilot_in_level(3);
+  rec.seconds = 3;
+  rec.levels = 0;
+  app::PlayReport played = app::run_play(rec, out, err);
+  ASSERT_GT(played.recording.frames, 120u);
+
+  app::PlayOptions o = replay_in_level(3, played.recording);
+  o.seconds = 1;
+  std::ostringstream out2, err2;
+  app::PlayReport r = app::run_play(o, out2, err2);
+  EXPECT_EQ(r.exit_code, 0) << err2.str();
+  EXPECT_LT(r.frames, played.recording.frames);
+  EXPECT_NE(r.ending.find("time limit of 1.00 s"), std::string::npos) << r.ending;
+}
+
+// Found out before the run, not after it, when the recording would be lost.
+TEST(RecordedRun, AnUnwritableRecordingPathIsRefusedBeforeTheRunStarts) {
+  for (const std::string& path :
+       {std::string("/nonexistent-folder/run.txt"), ::testing::TempDir()}) {
+    SCOPED_TRACE(path);
+    app::PlayOptions o = autopilot_in_level(3);
+    o.record_path = path;
+    std::ostringstream out, err;
+    app::PlayReport r = app::run_play(o, out, err);
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.frames, 0u);
+    EXPECT_NE(err.str().find("cannot write the recording to " + path), std::string::npos)
+        << err.str();
+  }
 }
 
 TEST(RecordedRun, IsRefusedUnderAnotherSeedOrStart) {
@@ -184,12 +224,8 @@ TEST(RecordedRun, IsRefusedUnderAnotherSeedOrStart) {
   };
   for (const Case& c : {Case{"another seed", 2, 3, "the seed differs (recorded 1, now 2)"},
                         Case{"another level", 1, 4, "the start differs"}}) {
-    app::PlayOptions o;
-    o.save_path = ":memory:";
+    app::PlayOptions o = replay_in_level(c.level, played.recording);
     o.seed = c.seed;
-    o.level = c.level;
-    o.quiet_log = true;
-    o.replay = played.recording;
     std::ostringstream out2, err2;
     app::PlayReport r = app::run_play(o, out2, err2);
     EXPECT_EQ(r.exit_code, 2) << c.what;

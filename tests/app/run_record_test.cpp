@@ -18,6 +18,7 @@ app::RunRecord sample() {
   e.y = -1;
   r.inputs.events.push_back(e);
   r.frames = 1234;
+  r.answers = {{0, 7}, {1, 300}};
   return r;
 }
 
@@ -28,7 +29,48 @@ TEST(RunRecord, RoundTripsThroughItsText) {
   ASSERT_TRUE(back) << error;
   EXPECT_EQ(back->header, r.header);
   EXPECT_EQ(back->frames, 1234u);
+  EXPECT_EQ(back->answers, r.answers);
   EXPECT_EQ(back->inputs.events, r.inputs.events);
+}
+
+TEST(RunRecord, ReadsCrlfLines) {
+  std::string text = sample().to_text(), crlf;
+  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  std::string error;
+  auto back = app::RunRecord::parse(crlf, &error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(back->header, sample().header);
+  EXPECT_EQ(back->answers, sample().answers);
+  EXPECT_EQ(back->inputs.events, sample().inputs.events);
+}
+
+// Each refusal names the line of the file, counted from its top.
+TEST(RunRecord, RefusesBadCountsClocksAndInputsNamingTheLine) {
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* error;
+  } cases[] = {
+      {"frames 1234", "frames -5", "line 8: bad frame count"},
+      {"frames 1234", "frames 18446744073709551615", "line 8: bad frame count"},
+      {"frames 1234", "frames 12 34", "line 8: bad frame count"},
+      {"seed 42", "seed -1", "line 2: bad seed"},
+      {"clock 2026-12-26T04:00:00Z", "clock yesterday", "line 4: bad clock \"yesterday\""},
+      {"answer 1 300", "answer 1", "line 10: bad answer"},
+      {"answer 1 300", "answer -1 300", "line 10: bad answer"},
+      // The one input event sits on line 13, below the script's own comment line.
+      {"12 stick move", "12 stick move extra", "line 13: inputs: unexpected"},
+      {"12 stick move", "x stick move", "line 13: inputs: bad frame"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::string text = sample().to_text();
+    ASSERT_NE(text.find(c.from), std::string::npos) << text;
+    text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+    std::string error;
+    EXPECT_FALSE(app::RunRecord::parse(text, &error));
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+  }
 }
 
 TEST(RunRecord, RefusesBrokenFilesWithAReason) {

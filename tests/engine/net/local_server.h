@@ -7,7 +7,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "tests/support/loopback_server.h"
 
@@ -63,6 +66,25 @@ class LocalServer : public LoopbackServer {
       res.set_content(R"({"UrlImgBg":"https://cdn.example/promo.png","status":"success","lat":51})",
                       "application/json");
     });
+    // Redirects the client must refuse: another host (the same machine under
+    // another name), credentials, another scheme; and a chain that never ends.
+    server_.Get("/to-other-host", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("http://localhost:" + std::to_string(port()) + "/hello");
+    });
+    server_.Get("/to-user-info", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("http://user:pw@127.0.0.1:" + std::to_string(port()) + "/hello");
+    });
+    server_.Get("/to-ftp", [](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("ftp://127.0.0.1/hello");
+    });
+    server_.Get("/to-space", [](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("/hel lo");
+    });
+    server_.Get("/loop",
+                [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+    server_.Get("/moved-twice", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("http://127.0.0.1:" + std::to_string(port()) + "/moved");
+    });
     // Accepts the request and never answers, until the test ends.
     server_.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
       std::unique_lock lock(m_);
@@ -71,6 +93,48 @@ class LocalServer : public LoopbackServer {
     });
     start();
   }
+};
+
+// A server that sends its answer's header one byte at a time, a little
+// faster than any read time-out, for as long as the client listens.
+class DrippingServer {
+ public:
+  explicit DrippingServer(std::chrono::milliseconds gap) {
+    listen_fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listen_fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    ::listen(listen_fd_, 4);
+    thread_ = std::thread([this, gap] {
+      int fd = ::accept(listen_fd_, nullptr, nullptr);
+      if (fd < 0) return;
+      const std::string header = "HTTP/1.1 200 OK\r\nX-Slow: " + std::string(100000, 'a');
+      for (char c : header) {
+        if (stop_ || ::send(fd, &c, 1, MSG_NOSIGNAL) != 1) break;
+        std::this_thread::sleep_for(gap);
+      }
+      ::close(fd);
+    });
+  }
+  ~DrippingServer() {
+    stop_ = true;
+    ::shutdown(listen_fd_, SHUT_RDWR);
+    ::close(listen_fd_);
+    thread_.join();
+  }
+  std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+
+ private:
+  int listen_fd_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
 };
 
 // A loopback port nothing listens on: bound, read back and closed again.

@@ -48,6 +48,7 @@ TEST_F(SecureTest, AnUntrustedCertificateIsANetworkError) {
 
   auto req = world.service<engine::WebClient>().get("https://127.0.0.1:" + std::to_string(port) +
                                                     "/hello");
+  world.service<engine::WebClient>().set_wait_for_answers(true);
   ASSERT_TRUE(world.step_until([&] { return req->is_done(); }, 1));
   EXPECT_TRUE(req->is_network_error());
   EXPECT_NE(req->error().find("certificate"), std::string::npos) << req->error();

@@ -14,7 +14,7 @@ class UrlOpenerTest : public vtest::SceneTest {
 
 TEST_F(UrlOpenerTest, OpensHttpsAndStoreLinksAndRecordsThemInOrder) {
   const char* allowed[] = {"https://example.com/privacy", "market://details?id=com.example.game",
-                           "HTTPS://example.com/"};
+                           "HTTPS://example.com/", "https://example.com/mail?to=a@b.example"};
   for (const char* url : allowed) EXPECT_TRUE(opener().open(url)) << url;
   EXPECT_EQ(opener().opened(), std::vector<std::string>(std::begin(allowed), std::end(allowed)));
   EXPECT_TRUE(logged("Open URL: market://details?id=com.example.game"));
@@ -31,6 +31,9 @@ TEST_F(UrlOpenerTest, RefusesEveryOtherSchemeAndLogsIt) {
                            "https://",
                            "https://example.com/\nmarket://x",
                            "example.com",
+                           "https://user:secret@example.com/privacy",
+                           "https://evil@example.com",
+                           "market://me@details?id=x",
                            ""};
   for (const char* url : refused) {
     SCOPED_TRACE(url);

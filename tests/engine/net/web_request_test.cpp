@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -21,6 +22,8 @@ using Clock = std::chrono::steady_clock;
 
 class WebTest : public vtest::SceneTest {
  protected:
+  // Waiting mode: an answer lands exactly one frame after it was asked for.
+  void SetUp() override { web().set_wait_for_answers(true); }
   WebClient& web() { return world.service<WebClient>(); }
   // Frames until the request is published; with the default waiting mode one is enough.
   bool finish(const WebRequestPtr& req, int max_frames = 1) {
@@ -112,7 +115,7 @@ TEST_F(WebTest, AnImageAnswerIsToldFromAPageThatIsNotOne) {
 }
 
 TEST_F(WebTest, AnswersArePublishedOnlyAtTheStartOfAFrame) {
-  // Waiting mode (the default): the answer lands in the next frame, never sooner.
+  // Waiting mode: the answer lands in the next frame, never sooner.
   auto req = web().get(server.url("/hello"));
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_FALSE(req->is_done());
@@ -121,8 +124,8 @@ TEST_F(WebTest, AnswersArePublishedOnlyAtTheStartOfAFrame) {
   EXPECT_TRUE(req->succeeded());
   EXPECT_EQ(web().in_flight(), 0u);
 
-  // Free mode: frames go on while the request runs; still only between frames.
-  world.settings().set("webWaitForAnswers", "false");
+  // The default: frames go on while the request runs; still only between frames.
+  web().set_wait_for_answers(false);
   WebOptions o;
   o.read_timeout = 0.3;
   auto slow = web().get(server.url("/hang"), o);
@@ -132,6 +135,109 @@ TEST_F(WebTest, AnswersArePublishedOnlyAtTheStartOfAFrame) {
   EXPECT_FALSE(slow->is_done());
   frames(1);
   EXPECT_TRUE(slow->is_network_error());
+}
+
+// Each byte of the header resets the read time-out; only the total one can
+// end such a request, and it must.
+TEST_F(WebTest, AServerDrippingItsHeadersIsCutOffAtTheTotalTimeOut) {
+  vtest::DrippingServer dripping(std::chrono::milliseconds(50));
+  WebOptions o;
+  o.read_timeout = 0.3;
+  o.total_timeout = 0.6;
+  auto start = Clock::now();
+  auto req = web().get(dripping.url("/slow"), o);
+  ASSERT_TRUE(finish(req));
+  double took = std::chrono::duration<double>(Clock::now() - start).count();
+  EXPECT_TRUE(req->is_network_error()) << engine::to_string(req->state());
+  EXPECT_EQ(req->error(), "Request timed out");
+  EXPECT_GE(took, 0.55);
+  EXPECT_LT(took, 2.0);
+}
+
+// A redirect is followed only on the same host, each target checked as the
+// first address was, and every address fetched is on the record.
+TEST_F(WebTest, RedirectsStayOnTheSameHostAndEveryAddressIsRecorded) {
+  struct Case {
+    const char* path;
+    bool followed;
+    const char* error;
+  } cases[] = {
+      {"/moved", true, ""},
+      {"/moved-twice", true, ""},
+      {"/to-other-host", false, "Redirect refused: to another host"},
+      {"/to-user-info", false, "Redirect refused: Invalid address: user names are not sent"},
+      {"/to-ftp", false, "Redirect refused: Unsupported address"},
+      {"/to-space", false, "Redirect refused: Invalid address: contains spaces"},
+      {"/loop", false, "Too many redirects"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::size_t before = web().requested().size();
+    auto req = web().get(server.url(c.path));
+    ASSERT_TRUE(finish(req));
+    EXPECT_EQ(req->succeeded(), c.followed) << req->error();
+    if (c.followed) {
+      EXPECT_EQ(req->text(), "hello world");
+      EXPECT_EQ(web().requested().back(), server.url("/hello"));
+    } else {
+      EXPECT_TRUE(req->is_network_error());
+      EXPECT_EQ(req->error().rfind(c.error, 0), 0u) << req->error();
+      EXPECT_TRUE(req->text().empty());
+    }
+    EXPECT_EQ(web().requested()[before], server.url(c.path));
+  }
+  const auto& all = web().requested();
+  EXPECT_EQ(std::count(all.begin(), all.end(), server.url("/moved")), 2)
+      << "the chain's middle step is recorded too";
+  EXPECT_EQ(std::count(all.begin(), all.end(), server.url("/loop")), 6);
+}
+
+// The frame loop goes on while servers stay silent, however many requests wait.
+TEST_F(WebTest, TheFrameLoopNeverWaitsOnTheNetwork) {
+  web().set_wait_for_answers(false);
+  std::vector<WebRequestPtr> pictures;
+  for (int i = 0; i < 32; ++i) pictures.push_back(web().get(server.url("/hang")));
+  auto start = Clock::now();
+  frames(60);
+  EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 1.0);
+  for (const auto& req : pictures) EXPECT_FALSE(req->is_done());
+  EXPECT_EQ(web().in_flight(), 32u);
+}
+
+// A replay takes each answer in the frame the recorded run took it, however
+// fast or slow the network is this time.
+TEST_F(WebTest, AnswersAreTakenInTheFramesARecordingGives) {
+  web().set_wait_for_answers(false);
+  auto first = web().get(server.url("/hello"));
+  // Frames take no time here: give the answer real time to arrive.
+  ASSERT_TRUE(world.step_until(
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return first->is_done();
+      },
+      400));
+  ASSERT_EQ(web().taken().size(), 1u);
+  EXPECT_EQ(web().taken()[0].request, 0u);
+  EXPECT_EQ(web().taken()[0].frame, world.time().frame_count());
+
+  engine::World replay;
+  auto& client = replay.service<WebClient>();
+  const std::uint64_t due = replay.time().frame_count() + 5;
+  client.set_answer_frames({{0, due}, {1, due + 2}});
+  auto again = client.get(server.url("/hello"));
+  auto other = client.get(server.url("/hello"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // both arrived by now
+  while (replay.time().frame_count() + 1 < due) {
+    replay.step();
+    ASSERT_FALSE(again->is_done()) << "frame " << replay.time().frame_count();
+  }
+  replay.step();
+  EXPECT_TRUE(again->succeeded());
+  EXPECT_FALSE(other->is_done());
+  replay.step();
+  replay.step();
+  EXPECT_TRUE(other->succeeded());
+  EXPECT_EQ(client.taken(), (std::vector<engine::AnswerTaken>{{0, due}, {1, due + 2}}));
 }
 
 TEST_F(WebTest, AddressesOtherThanHttpFailAtOnce) {

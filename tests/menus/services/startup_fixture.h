@@ -90,6 +90,9 @@ class StartupTest : public CoreTest {
     std::filesystem::create_directories(data_);
     world.settings().set("dataFolder", data_.string());
     world.settings().set("appId", "com.example.vostrand");
+    // Each answer exactly one frame after it was asked for, so the screens'
+    // timelines can be checked frame by frame.
+    world.settings().set("webWaitForAnswers", "true");
     content::register_scenes(world);
   }
   void TearDown() override {
