@@ -6,6 +6,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev librecast-dev libsqlite3-dev
   nlohmann-json3-dev libcpp-httplib-dev libssl-dev libcli11-dev libglm-dev
+  # clang and its libFuzzer runtime, for the readers' fuzz targets
+  clang-14 libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

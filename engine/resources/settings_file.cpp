@@ -39,7 +39,12 @@ bool load_settings_file(const std::string& path, Settings& settings, Log& log) {
   }
   std::ostringstream text;
   text << in.rdbuf();
-  JsonParseResult parsed = Json::parse(text.str(), path);
+  return load_settings_text(text.str(), path, settings, log);
+}
+
+bool load_settings_text(const std::string& text, const std::string& path, Settings& settings,
+                        Log& log) {
+  JsonParseResult parsed = Json::parse(text, path);
   if (!parsed.ok) {
     log.error("Settings file is not valid JSON: " + parsed.error);
     return false;

@@ -14,5 +14,8 @@ class Settings;
 // object, or gives a key the wrong type (the message names the key); the
 // settings are then left as they were. Unknown keys are logged and ignored.
 bool load_settings_file(const std::string& path, Settings& settings, Log& log);
+// The same for text already read; `source` names it in the messages.
+bool load_settings_text(const std::string& text, const std::string& source, Settings& settings,
+                        Log& log);
 
 }  // namespace engine

@@ -60,13 +60,12 @@ engine::Routine LoadImage::LocalAds() {
   }
   // Of the record only the image address is read; the rest describes the
   // player's connection and is neither kept nor logged.
-  engine::JsonParseResult record = req->json();
-  engine::Json address = record.ok ? record.value["UrlImgBg"] : engine::Json();
-  if (!address.is_string()) {
+  std::optional<std::string> address = promo_image_address(req->text());
+  if (!address) {
     w.log().debug("LoadImage: the promotional record names no image");
     co_return;
   }
-  URL = address.as_string();
+  URL = *address;
   LoadImg();
 }
 

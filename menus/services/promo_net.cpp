@@ -61,3 +61,10 @@ std::string promo_cache_name(const std::string& address) {
   for (int i = 15; i >= 0; --i, h >>= 4) name[static_cast<std::size_t>(i)] = kHex[h & 0xF];
   return name + ".img";
 }
+
+std::optional<std::string> promo_image_address(const std::string& record) {
+  engine::JsonParseResult parsed = engine::Json::parse(record, "promotional record");
+  engine::Json address = parsed.ok ? parsed.value["UrlImgBg"] : engine::Json();
+  if (!address.is_string()) return std::nullopt;
+  return address.as_string();
+}

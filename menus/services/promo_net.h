@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -50,6 +51,10 @@ engine::WebRequestPtr fetch_catalogue(engine::World& world, const std::string& u
 // an image makes one.
 PromoSprite make_promo_sprite(const engine::WebRequest& request, engine::Vec2 pivot);
 bool is_image_answer(const engine::WebRequest& request);
+
+// The image address a promotional record names under "UrlImgBg"; nothing
+// when the record does not parse or names none. Nothing else is read.
+std::optional<std::string> promo_image_address(const std::string& record);
 
 // The cache file name of an image address: a hash of the whole address with a
 // fixed extension, so no part of the address ever reaches the file system.

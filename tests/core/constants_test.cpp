@@ -325,10 +325,15 @@ TEST_F(CountUp, WritesIntoATextElementAndLeavesADestroyedOneAlone) {
   seconds(1.2);
   EXPECT_EQ(label->text, "74");
 
+  auto* other = make("Cash")->add<engine::Text>();
   Constants::AnimateText(*runner, label, 0, 50, 1);
+  Constants::AnimateText(*runner, other, 0, 50, 1);
+  seconds(0.5);
   world.destroy(label_object);
-  seconds(1.2);  // the routine goes on without a label to write
-  EXPECT_FALSE(logged("failed"));
+  seconds(0.7);  // the first count goes on without a label to write
+  EXPECT_EQ(other->text, "50");
+  for (const auto& line : world.log().lines())
+    EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 }  // namespace

@@ -86,11 +86,14 @@ TEST_F(Neighbours, TheAttackTutorialStepIsReported) {
   tutorial->AttackButton = make("Attack");
   tutorial->AttackButton->set_active(false);
   tutorial->JoystickTutorial = make("JoystickHint");
+  tutorial->AttackTutorial = make("AttackHint");
+  tutorial->AttackTutorial->set_active(false);
+  EXPECT_FALSE(world.service<engine::AnalyticsRecorder>().contains("Tutorial:Step3"));
   tutorial->call("EnemyKillTutorial1");
   EXPECT_TRUE(world.service<engine::AnalyticsRecorder>().contains("Tutorial:Step3"));
   EXPECT_TRUE(tutorial->AttackButton->active_self());
+  EXPECT_TRUE(tutorial->AttackTutorial->active_self()) << "the attack marker shows";
   EXPECT_FALSE(tutorial->JoystickTutorial->active_self());
-  EXPECT_TRUE(tutorialScripts::isLion);
 }
 
 TEST_F(Neighbours, TutorialFlagsStoreZeroForFalse) {

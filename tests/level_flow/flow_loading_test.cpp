@@ -66,15 +66,31 @@ class MissionStart : public vtest::HudSceneTest {
   BeginScreen* begin() { return hud->beginScreen->game_object().get<BeginScreen>(); }
 };
 
-TEST_F(MissionStart, BeginButtonShowsWhenTheTypingEnds) {
-  Constants::Selected_Level = 5;
-  Constants::Objective = "Get out";  // 7 letters: typed by about 0.5 + 1.4 + 0.35 s
+struct TypingSpeed {
+  int level;
+  double per_letter;
+};
+
+class MissionTyping : public MissionStart, public ::testing::WithParamInterface<TypingSpeed> {};
+
+TEST_P(MissionTyping, BeginButtonShowsWhenTheTypingEndsAtTheLevelsSpeed) {
+  Constants::Selected_Level = GetParam().level;
+  Constants::Objective = "Get out";  // 7 letters, the first after 0.5 + 1.4 s
   Constants::startMission = true;
   engine::GameObject* button = begin()->beginButton.get();
+  ASSERT_TRUE(until([&] { return hud->Objective->text == "G"; }, 5));
+  const double first = now();
+  EXPECT_NEAR(first, 1.9, 0.1);
   ASSERT_TRUE(until([&] { return button->active_self(); }, 5));
-  EXPECT_LT(now(), 3);
+  EXPECT_NEAR(now() - first, 7 * GetParam().per_letter, 0.04);
   EXPECT_EQ(hud->Objective->text, "Get out");
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, MissionTyping,
+                         ::testing::Values(TypingSpeed{5, 0.05}, TypingSpeed{2, 0.1}),
+                         [](const auto& info) {
+                           return "Level" + std::to_string(info.param.level);
+                         });
 
 TEST_F(MissionStart, BeginButtonShowsAtFiveSecondsWhileTheTypingGoesOn) {
   Constants::Selected_Level = 5;

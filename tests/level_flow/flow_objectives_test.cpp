@@ -61,16 +61,15 @@ class Course : public vtest::HudSceneTest {
 
 TEST_F(Course, FirstHintRecordsTheCheckpointAndHealsAWoundedHero) {
   build(12, 2);
-  GAManager::Instance()->LogDesignEvent("Mission12:Start");
   health->health = 95;
   ASSERT_TRUE(hints[0]->active_self()) << "the first hint shows at once";
+  const std::size_t before = design().size();
   walk_to(hints[0]);
   EXPECT_EQ(PlayerLevelEndEscape::HINT_COUNT, 1);
   EXPECT_FLOAT_EQ(health->health, 100);
   auto texts = design();
-  ASSERT_GE(texts.size(), 2u);
-  EXPECT_EQ(texts[0], "Mission12:Start");
-  EXPECT_EQ(texts[1], "Mission12:CheckPoint1");
+  ASSERT_EQ(texts.size(), before + 1) << "the hint writes one text";
+  EXPECT_EQ(texts.back(), "Mission12:CheckPoint1");
   EXPECT_FALSE(hints[0]->active_self());
   EXPECT_EQ(sequence->currentHintnumber, 1);
   EXPECT_TRUE(hints[1]->active_self()) << "the next hint shows once the first is taken";

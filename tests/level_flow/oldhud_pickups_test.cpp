@@ -204,10 +204,16 @@ TEST_F(OldHudPickups, LockedDoorActsOnceAndOnlyOnItsLevels) {
   EXPECT_TRUE(escape->keyButton->active_self());
   EXPECT_FALSE(Constants::enableControls);
   EXPECT_EQ(controller->DoorToUnlock.get(), door);
-  // Touching it again does nothing more; leaving it on level 18 keeps it selected.
+  // Leaving it on level 18 keeps it selected; touching it again does nothing more.
   escape->keyButton->set_active(false);
-  frames(3);
+  const engine::Vec3 at = door->transform().position();
+  door->transform().set_position(at + engine::Vec3{30, 0, 0});
+  touch();
+  EXPECT_EQ(controller->DoorToUnlock.get(), door) << "the exit keeps the door selected";
+  door->transform().set_position(at);
+  touch();
   EXPECT_FALSE(escape->keyButton->active_self());
+  EXPECT_TRUE(door->compare_tag("Untagged"));
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST_F(PlayRoad, EscapeLevelSevenUnlocksTheFirstSevenWindowsAndStartsTheChosenOn
   for (int level = 1; level <= 20; ++level) {
     OrvantLevelWindow* w = window(level);
     ASSERT_NE(w, nullptr) << level;
-    EXPECT_EQ(w->LevelNumber->text, OrvantLevelWindow::level_number_text(level));
+    EXPECT_EQ(w->LevelNumber->text, (level < 10 ? "0" : "") + std::to_string(level));
     EXPECT_EQ(w->LevelButton->interactable, level <= 7) << level;
     EXPECT_EQ(w->spider->active_self(), level == 7) << level;
     EXPECT_EQ(w->IsSelected, level == 7) << level;
