@@ -2,6 +2,7 @@
 
 #include "content/scenes/action_yard.h"
 #include "content/scenes/arms_yard.h"
+#include "content/scenes/ambience_yard.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/menu.h"
 #include "content/scenes/menu1.h"
@@ -25,6 +26,7 @@ void register_scenes(engine::World& world) {
   world.register_scene(kActionYardSceneName, 30, build_action_yard);
   world.register_scene(kTankLevelSceneName, 12, build_tank_level);
   world.register_scene(kArmsYardSceneName, 40, build_arms_yard);
+  world.register_scene(kAmbienceYardSceneName, 60, build_ambience_yard);
 }
 
 }  // namespace content

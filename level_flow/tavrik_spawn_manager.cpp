@@ -1,5 +1,7 @@
 #include "level_flow/tavrik_spawn_manager.h"
 
+#include "combat/day_night_cycle.h"
+
 #include <algorithm>
 
 #include "combat/health_controller.h"
@@ -677,7 +679,8 @@ void TavrikSpawnManager::EnableEnemiesAndKids() {
 }
 
 void TavrikSpawnManager::spawnDayNight() {
-  // The sky control is not part of this scene; only the torch rule applies.
+  if (Constants::Selected_Level != 1)
+    if (DayNightCycle* sky = dayNight.get()) sky->setTime(def.DayNightSlider);
   if (Constants::Selected_Level == Constants::TorchLevel) return;
   const float hour = def.DayNightSlider;
   if (hour >= dayMin && hour <= dayMax) return;

@@ -28,6 +28,7 @@ class SpriteRenderer;
 class HintDesc;
 class HudScript_old;
 
+class DayNightCycle;
 class TavrikSpawnManager : public engine::Behaviour<TavrikSpawnManager> {
  public:
   using Template = engine::Ref<engine::GameObject>;
@@ -45,6 +46,7 @@ class TavrikSpawnManager : public engine::Behaviour<TavrikSpawnManager> {
   std::vector<engine::TextureRef> EnemiesTexture;
   engine::MaterialRef playerMaterial;
   float dayMin = 6, dayMax = 18;
+  engine::Ref<DayNightCycle> dayNight;  // the sky control
   engine::Ref<engine::AudioSource> BGMusicAudioSrc;
   std::vector<engine::ClipRef> BGMusic;
   std::vector<Template> FireStuff;

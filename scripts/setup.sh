@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev librecast-dev libsqlite3-dev
-  nlohmann-json3-dev libcpp-httplib-dev libssl-dev libcli11-dev libglm-dev
+  nlohmann-json3-dev libcpp-httplib-dev libssl-dev zlib1g-dev libcli11-dev libglm-dev
   # clang and its libFuzzer runtime, for the readers' fuzz targets
   clang-14 libclang-rt-14-dev
 )

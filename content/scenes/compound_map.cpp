@@ -1,5 +1,7 @@
 #include "content/scenes/compound_map.h"
 
+#include "engine/render/renderer.h"
+
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -135,6 +137,10 @@ engine::GameObject* build_compound(engine::World& world, const CompoundMap& map)
         box(world, *walls, "Wall", c0, r0, c1, r1, 0.0f, CompoundMap::kWallHeight);
       });
   for (engine::Transform* t : walls->transform().children()) t->game_object().set_tag("Wall");
+  auto tiles = engine::Material::create("FloorTiles");
+  tiles->set_main_texture(engine::make_texture(kFloorTilesTexture));
+  for (engine::Transform* t : floors->transform().children())
+    t->game_object().add<engine::MeshRenderer>()->set_shared_material(tiles);
   return root;
 }
 

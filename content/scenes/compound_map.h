@@ -17,6 +17,9 @@ class World;
 
 namespace content {
 
+// The main texture of the compound's floor slabs, which the hero's feet tell apart.
+inline constexpr const char* kFloorTilesTexture = "Tiles";
+
 struct CompoundMap {
   static constexpr float kCell = 2.0f;
   static constexpr float kWallHeight = 3.0f;

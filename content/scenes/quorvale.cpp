@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/day_night_cycle.h"
 #include "combat/health_controller.h"
 #include "content/layers.h"
 #include "content/scenes/compound_map.h"
@@ -16,6 +17,7 @@
 #include "enemies/cool_down.h"
 #include "engine/audio/audio_source.h"
 #include "engine/kits/mini_map.h"
+#include "engine/kits/sky.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
@@ -280,6 +282,12 @@ void build_quorvale(engine::World& world) {
   musicSource->loop = true;
   musicSource->play_on_awake = false;
 
+  // The sky: the builder's day-night step sets its hour once; it does not run by itself.
+  GameObject* sky = world.create("Sky");
+  sky->add<engine::SkyManager>()->set_update_enabled(false);
+  auto* dayNight = sky->add<DayNightCycle>();
+  dayNight->skyManager = sky->get<engine::SkyManager>();
+
   // --- the builder ----------------------------------------------------------------
   GameObject* builderObject = world.create("SpawnManager");
   builderObject->set_tag(Constants::T_SPAWNMANAGER);
@@ -298,6 +306,7 @@ void build_quorvale(engine::World& world) {
   b->playerMaterial = engine::Material::create("PlayerMaterial");
   b->HolyEffect = k.holyEffect;
   b->BGMusicAudioSrc = musicSource;
+  b->dayNight = dayNight;
   b->topRenderer = top;
   b->SecondCamera = secondCamera;
   b->escapeCheckPoint = checkpoint;

@@ -1,12 +1,15 @@
 #include "content/templates/hero.h"
 
+#include "combat/adv_footstep_system.h"
 #include "combat/fire_controller.h"
 #include "combat/firethrow.h"
 #include "combat/health_controller.h"
+#include "combat/play_door_sound.h"
 #include "combat/weapon_collision_check.h"
 #include "content/layers.h"
 #include "content/templates/tap_gun.h"
 #include "content/templates/weapons.h"
+#include "content/scenes/compound_map.h"
 #include "core/constants.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -65,6 +68,30 @@ engine::AudioSource* quietSource(GameObject& g, const char* clip, float length, 
   src->play_on_awake = false;
   return src;
 }
+
+// Begin: footsteps and door knocks.
+// The feet hear what the hero walks on: a step every stride on the compound's
+// tiles, a plain step elsewhere. The hero has no character controller, so no
+// jump or landing ever sounds. Door knocks play on two sources of his own.
+void add_hero_footsteps_and_knocks(engine::World& world, GameObject& hero) {
+  GameObject* feet = child(world, hero, "Feet", {0, 0.5f, 0});
+  quietSource(*feet, "FootstepA", 0.3f, false);
+  quietSource(*feet, "FootstepB", 0.3f, false);
+  auto* steps = feet->add<AdvFootstepSystem>();
+  TextureGroup tiles;
+  tiles.name = "Tiles";
+  tiles.textures = {engine::make_texture(kFloorTilesTexture)};
+  tiles.moveClips = {engine::make_clip("StepTiles", 0.3f)};
+  StrideToSound walk{"Walk", 0.7f, 2.0f, {tiles}};
+  StrideToSound run{"Run", 1.1f, 6.0f, {tiles}};
+  steps->mapStrideToTextureGroups = {walk, run};
+  steps->defaultMoveClips = {engine::make_clip("StepDefault", 0.3f)};
+
+  auto* knocks = hero.add<PlayDoorSound>();
+  knocks->doorSound = quietSource(hero, "DoorKnock", 0.6f, false);
+  knocks->steelDoor = quietSource(hero, "SteelDoorKnock", 0.8f, false);
+}
+// End: footsteps and door knocks.
 
 }  // namespace
 
@@ -248,6 +275,9 @@ GameObject* build_hero_template(engine::World& world) {
   sneak->LeftFoot = leftFoot;
   sneak->rightFootAudio = quietSource(*rightFoot, "StepRight", 0.3f, false);
   sneak->leftFootAudio = quietSource(*leftFoot, "StepLeft", 0.3f, false);
+
+  // --- footsteps and door knocks (their own block: other hero parts stay apart) ---
+  add_hero_footsteps_and_knocks(world, *hero);
 
   // --- escape objectives: hints, the escape walk, pick-ups and the path arrow ---
   auto* objectives = hero->add<TavrikEscape>();

@@ -91,6 +91,18 @@ class Animator : public Behaviour<Animator> {
   const RootMotionBody& root_motion_body() const { return body_; }
   void set_root_motion_body(const RootMotionBody& body) { body_ = body; }
 
+  // --- skeleton -----------------------------------------------------------
+  // A humanoid figure's bones are the descendants of the animator's object
+  // named after them ("RightHand", "Hips", ...); the first one found depth
+  // first answers, or null when the figure has none.
+  enum class HumanBone { Hips, Spine, Chest, Head, LeftHand, RightHand, LeftFoot, RightFoot };
+  static const char* bone_name(HumanBone bone);
+  Transform* bone_transform(HumanBone bone) const;
+  Transform* bone_transform(std::string_view name) const;
+  // The centre of the body in world space: the hips bone, or, for a figure
+  // without one, half the root-motion body's height above the object.
+  Vec3 body_position() const;
+
   // --- lifecycle ----------------------------------------------------------
   void on_enable() override;
 

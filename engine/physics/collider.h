@@ -76,6 +76,18 @@ class BoxCollider : public Behaviour<BoxCollider, Collider> {
   void describe(detail::ShapeDesc& out) const override;
 };
 
+// The ground of a flat terrain: a slab whose top face is the terrain's
+// surface, with the terrain's corner at the object's position.
+class TerrainCollider : public Behaviour<TerrainCollider, BoxCollider> {
+ public:
+  static constexpr float kThickness = 1.0f;
+  // Fits the slab to a terrain of `terrain_size` (x across, z along).
+  void fit(Vec3 terrain_size) {
+    size = {terrain_size.x, kThickness, terrain_size.z};
+    center = {terrain_size.x * 0.5f, -kThickness * 0.5f, terrain_size.z * 0.5f};
+  }
+};
+
 class SphereCollider : public Behaviour<SphereCollider, Collider> {
  public:
   float radius = 0.5f;

@@ -1,0 +1,25 @@
+// "AmbienceYard", a test scene for the mood and ground sounds: a two-layer
+// terrain ("Grass" 0.7, "Gravel" 0.3; its last column all gravel) with a
+// "Tiles" floor beside it, a walker on a character controller whose feet
+// carry the footstep system with three sources, a blinking light, two strings
+// of 11 Christmas lights (running and random), and a knocker body with door
+// sounds facing a "door" and a "steelDoor".
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+inline constexpr const char* kAmbienceYardSceneName = "AmbienceYard";
+
+struct AmbienceYardLayout {
+  static constexpr float kTerrainSize = 100;  // x and z
+  static constexpr int kAlphamapCells = 10;   // per side
+  static constexpr float kTilesFrom = -20;    // the tiles floor spans x -20..0
+};
+
+void build_ambience_yard(engine::World& world);
+
+}  // namespace content

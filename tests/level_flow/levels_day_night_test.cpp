@@ -1,0 +1,79 @@
+// "Quorvale"'s day-night step: nothing in the game calls it, so the test
+// does, as a level script would.
+#include <gtest/gtest.h>
+
+#include "combat/day_night_cycle.h"
+#include "core/constants.h"
+#include "engine/animation/animator.h"
+#include "engine/kits/sky.h"
+#include "player/controller_3d_example.h"
+#include "tests/level_flow/levels_fixture.h"
+
+namespace {
+
+class QuorvaleDayNight : public vtest::LevelSceneTest {
+ protected:
+  engine::SkyManager* sky() { return world.find_object_of_type<engine::SkyManager>(); }
+  engine::GameObject* hero() { return world.find_with_tag(Constants::MORLUN_TAG_PLAYER); }
+  bool torchOn() {
+    auto* ctrl = hero()->get<Controller3DExample>();
+    return ctrl->Torch && ctrl->Torch->active_self();
+  }
+};
+
+struct DayNightCase {
+  int level;
+  float hour;
+  float skyAfter;
+  bool torch;
+};
+
+class QuorvaleDayNightCases : public QuorvaleDayNight,
+                              public ::testing::WithParamInterface<DayNightCase> {};
+
+TEST_P(QuorvaleDayNightCases, TheHourReachesTheSkyAndNightLightsTheTorch) {
+  const DayNightCase& c = GetParam();
+  TavrikSpawnManager* b = build(c.level);
+  ASSERT_NE(b, nullptr);
+  ASSERT_NE(sky(), nullptr);
+  ASSERT_TRUE(b->dayNight);
+  EXPECT_FLOAT_EQ(sky()->timeline(), 12);  // the builder itself never calls the step
+  b->def.DayNightSlider = c.hour;
+  b->spawnDayNight();
+  EXPECT_FLOAT_EQ(sky()->timeline(), c.skyAfter);
+  EXPECT_EQ(torchOn(), c.torch);
+  EXPECT_EQ(Constants::isTourchUsing, c.torch);
+  EXPECT_EQ(hero()->get_in_children<engine::Animator>(true)->get_bool("isHoldingTourch"), c.torch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuorvaleDayNightCases,
+                         ::testing::Values(DayNightCase{4, 20, 20, true},
+                                           DayNightCase{4, 10, 10, false},
+                                           DayNightCase{1, 20, 12, true},
+                                           DayNightCase{7, 5, 5, true}));
+
+TEST_F(QuorvaleDayNight, TheTimelineIsTheFractionOfTheDay) {
+  TavrikSpawnManager* b = build(4);
+  b->def.DayNightSlider = 20;
+  b->spawnDayNight();
+  EXPECT_NEAR(b->dayNight->Timeline(), 0.833f, 5e-4f);
+  // The sky never runs by itself here.
+  seconds(1);
+  EXPECT_FLOAT_EQ(sky()->timeline(), 20);
+}
+
+TEST(DayNightColours, EachHalfOfTheDayBlendsByTheDayFractionItself) {
+  mColorValues v{{0, 0, 0, 1}, {1, 1, 1, 1}, {0, 0, 1, 1}};
+  struct Case {
+    float t;
+    float r, b;
+  } cases[] = {{0, 0, 0}, {0.25f, 0.25f, 0.25f}, {0.5f, 0.5f, 0.5f}, {0.75f, 0.25f, 1}, {1, 0, 1},
+               {2, 0, 1}};
+  for (const Case& c : cases) {
+    engine::Color got = DayNightCycle::GetNewColor(v, c.t);
+    EXPECT_NEAR(got.r, c.r, 1e-5f) << c.t;
+    EXPECT_NEAR(got.b, c.b, 1e-5f) << c.t;
+  }
+}
+
+}  // namespace
