@@ -1,5 +1,7 @@
 #include "app/play.h"
 
+#include "core/test_world_labels.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -161,6 +163,7 @@ void reset_game_statics() {
   TopBarScript::Instance.reset();
   SceneSpawnManager::instance.reset();
   reset_tank_mode_statics();
+  TestWorldLabels::reset_statics();
 }
 
 // --- one run ---------------------------------------------------------------------------

@@ -1,8 +1,9 @@
 #include "content/scenes.h"
 
 #include "content/scenes/action_yard.h"
-#include "content/scenes/arms_yard.h"
 #include "content/scenes/ambience_yard.h"
+#include "content/scenes/arms_yard.h"
+#include "content/scenes/dev_yard.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/menu.h"
 #include "content/scenes/menu1.h"
@@ -27,6 +28,7 @@ void register_scenes(engine::World& world) {
   world.register_scene(kTankLevelSceneName, 12, build_tank_level);
   world.register_scene(kArmsYardSceneName, 40, build_arms_yard);
   world.register_scene(kAmbienceYardSceneName, 60, build_ambience_yard);
+  world.register_scene(kDevYardSceneName, 61, build_dev_yard);
 }
 
 }  // namespace content

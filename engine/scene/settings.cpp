@@ -5,6 +5,8 @@ namespace engine {
 const char* const Settings::kKeys[] = {
     "crossPromotionBaseUrl", "appId", "privacyUrl", "promoRecordUrl", "storeUrl", "moreGamesUrl",
     "leaderboardCoins", "leaderboardSurvival", "devMode", "clearPrefs",
+    // Addresses the development components fetch from; unset, they fetch nothing.
+    "devConfigUrl", "devTextUrl",
     // The local outside services: how the network, the disk and the fakes behave.
     "reachability", "webWaitForAnswers", "dataFolder", "adsInterstitialReady", "adsRewardedReady",
     "adsRewardedResult", "consentAnswer", "gameServiceSignIn", nullptr};
