@@ -125,6 +125,8 @@ TEST_F(DevYard, TheAimBoxAndTheDeviceFactsAreDrawn) {
 TEST_F(DevYard, TheConfigFetchLogsTheServedRecordWithLevelTwentyFive) {
   CreatureServer server;
   world.settings().set("devConfigUrl", server.url("/Games/JSON/Creature.json"));
+  // The answer lands the frame after it is asked for, however slow the loopback.
+  world.settings().set("webWaitForAnswers", "true");
   load();
   auto* config = world.find("Config")->get<GetConfig>();
   ASSERT_TRUE(until([&] { return config->creature.Level == 25; }, 5));
