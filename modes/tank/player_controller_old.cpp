@@ -1,6 +1,5 @@
 #include "modes/tank/player_controller_old.h"
 
-
 #include "core/constants.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
