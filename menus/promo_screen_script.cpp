@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text_mesh.h"
 #include "level_flow/animate_tween_using_position_array.h"
+#include "menus/main_menu.h"
 #include "menus/new_store_script.h"
 #include "menus/services/ga_manager.h"
 
@@ -94,7 +95,7 @@ void PromoScreenScript::writeOffer() {
 }
 
 void PromoScreenScript::ignoreMenuInput(bool ignore) {
-  if (engine::Component* menu = mainmenu.get()) menu->call("SetIgnoreInput", ignore);
+  if (MainMenu* menu = mainmenu.get()) menu->SetIgnoreInput(ignore);
 }
 
 void PromoScreenScript::showButton(bool on) {
@@ -155,7 +156,7 @@ void PromoScreenScript::OnBuyPressed_Old() {
   // flagged only as the offer's item, the gun would be sold again in the shop.
   if (!GunPurchase::BuyOfferedWeapon(static_cast<int>(offer->id), price)) return;
   if (NewStoreScript* shop = store.get()) shop->refreshItems();
-  if (engine::Component* menu = mainmenu.get()) menu->call("reloadCash");
+  if (MainMenu* menu = mainmenu.get()) menu->reloadCash();
   ConfirmHide(true);
   showButton(false);
   stop_routine("timer");

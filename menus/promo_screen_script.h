@@ -12,6 +12,7 @@ class GameObject;
 class TextMesh;
 }  // namespace engine
 class AnimateTweenUsingPositionArray;
+class MainMenu;
 class NewStoreScript;
 
 class PromoScreenScript : public engine::Behaviour<PromoScreenScript> {
@@ -19,8 +20,9 @@ class PromoScreenScript : public engine::Behaviour<PromoScreenScript> {
   static constexpr int PROMO_DURATION_HOURS = 1;
 
   engine::Ref<AnimateTweenUsingPositionArray> self, confirmDialogue;
-  // The older menu, when the scene has one; told by name to ignore input.
-  engine::Ref<engine::Component> mainmenu;
+  // The older menu, when the scene has one: it ignores input while the
+  // offer shows and reloads its balances after a purchase.
+  engine::Ref<MainMenu> mainmenu;
   engine::Ref<NewStoreScript> store;
   engine::Ref<engine::TextMesh> orignalCost, newCost, name;
   // Carries a 3D text child that shows the countdown.

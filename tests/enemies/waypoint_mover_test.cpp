@@ -2,7 +2,10 @@
 // the last, skipping it only at the first start) and along one smooth path.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "enemies/random_movement.h"
+#include "modes/wave/enemy_copter_script.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -71,6 +74,30 @@ TEST_F(WaypointMover, PathMirrorsTheObjectForItsFirstHalf) {
   EXPECT_GT(mirrored, 20);
   EXPECT_GT(plain, 20);
   EXPECT_LT(engine::distance(r->transform().position(), points[2]), 0.2f) << "at the path's end";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WaypointMover, AWalkThatEndsSendsTheHelicopterCirclingItsTarget) {
+  RandomMovement* r = mover(false, false);
+  GameObject* heli = make("Copter");
+  heli->transform().set_position({10, 5, 0});
+  auto* copter = heli->add<EnemyCopterScript>();
+  copter->myData.moveSpeed = 90;
+  copter->target = make("Gunner");
+  r->copter = heli;
+  seconds(1);
+  EXPECT_EQ(heli->transform().position(), Vec3(10, 5, 0)) << "still while the walk goes on";
+  ASSERT_TRUE(until([&] { return heli->transform().position() != Vec3(10, 5, 0); }, 10));
+  seconds(1);  // a quarter turn more
+  const Vec3 at = heli->transform().position();
+  EXPECT_NEAR(std::sqrt(at.x * at.x + at.z * at.z), 10, 1e-3f) << "the same distance round";
+  EXPECT_NEAR(at.y, 5, 1e-4f);
+  seconds(1);
+  EXPECT_NEAR(engine::distance(heli->transform().position(), at), 10 * std::sqrt(2.0f), 0.05f)
+      << "90 degrees a second";
 }
 
 }  // namespace
