@@ -1,7 +1,5 @@
 #include "app/play.h"
 
-#include "core/test_world_labels.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,10 +19,12 @@
 #include "core/constants.h"
 #include "core/methods.h"
 #include "core/preference_manager.h"
+#include "core/test_world_labels.h"
 #include "enemies/enemy_petrol.h"
 #include "engine/input/input_driver.h"
 #include "engine/net/web_request.h"
 #include "engine/prefs/prefs.h"
+#include "engine/resources/json.h"
 #include "engine/resources/settings_file.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -55,35 +55,6 @@ constexpr const char* kMemorySave = ":memory:";
 // After the last asked-for result the run goes on until the result screen
 // shows (its set-up saves the coins), but no longer than this.
 constexpr double kResultScreenWait = 6;
-
-std::string json_quote(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
-}
 
 std::vector<std::pair<std::string, std::string>> saved_values(engine::World& world) {
   std::vector<std::pair<std::string, std::string>> out;
@@ -187,7 +158,7 @@ std::string PlayRun::settings_line() const {
   for (const auto& [key, value] : world_->settings().all()) {
     if (!first) line += ",";
     first = false;
-    line += json_quote(key) + ":" + json_quote(value);
+    line += engine::Json::quote(key) + ":" + engine::Json::quote(value);
   }
   return line + "}";
 }

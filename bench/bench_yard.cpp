@@ -8,9 +8,12 @@
 
 #include <cstring>
 
+#include "combat/health_controller.h"
+#include "core/constants.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_source.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
 
 namespace vbench {
@@ -27,6 +30,19 @@ std::vector<Box> yard_boxes() {
     for (int z = 0; z < kPillars; ++z)
       boxes.push_back({{-27.5f + x * 11.0f, 1.5f, -27.5f + z * 11.0f}, {1.0f, 1.5f, 1.0f}});
   return boxes;
+}
+
+HealthController* add_hero(engine::World& world, Vec3 at) {
+  engine::GameObject* hero = world.create("player_character");
+  hero->set_tag(Constants::MORLUN_TAG_PLAYER);
+  hero->transform().set_position(at);
+  auto* body = hero->add<engine::Rigidbody>();
+  body->use_gravity = false;
+  body->constraints = 126;
+  hero->add<engine::CapsuleCollider>()->center = {0, 0.9f, 0};
+  auto* health = hero->add<HealthController>();
+  health->characterType = HealthController::ObjectType::PLAYER;
+  return health;
 }
 
 engine::GameObject* build_yard(engine::World& world) {

@@ -19,6 +19,8 @@ class GameObject;
 class World;
 }  // namespace engine
 
+class HealthController;
+
 namespace vbench {
 
 using engine::Vec3;
@@ -33,6 +35,10 @@ std::vector<Box> yard_boxes();
 
 // Builds the yard's floor and pillars under a "Level" object and bakes its mesh.
 engine::GameObject* build_yard(engine::World& world);
+
+// A stand-in hero at `at`: tagged as the hero, a frozen body and capsule the
+// guards' rays and boxes meet, and his health.
+HealthController* add_hero(engine::World& world, Vec3 at);
 
 // The four corners of guard i's beat, spread over the yard.
 std::vector<Vec3> beat(int i);

@@ -33,16 +33,8 @@ void build_scene(engine::World& world, int guards) {
   Constants::isGameOver = true;
   vbench::build_yard(world);
 
-  engine::GameObject* hero = world.create("player_character");
-  hero->set_tag(Constants::MORLUN_TAG_PLAYER);
-  hero->transform().set_position(kHero);
-  auto* body = hero->add<engine::Rigidbody>();
-  body->use_gravity = false;
-  body->constraints = 126;
-  auto* capsule = hero->add<engine::CapsuleCollider>();
-  capsule->center = {0, 0.9f, 0};
-  hero->add<HealthController>()->characterType = HealthController::ObjectType::PLAYER;
-  content::attach_heat_meter(world, *hero);
+  HealthController* hero = vbench::add_hero(world, kHero);
+  content::attach_heat_meter(world, hero->game_object());
 
   engine::GameObject* tmpl = content::build_guard_template(world);
   for (int i = 0; i < guards; ++i) {

@@ -31,16 +31,7 @@ HealthController* build_scene(engine::World& world, int guards, bool firing) {
   Constants::isGameOver = true;
   vbench::build_yard(world);
 
-  engine::GameObject* hero = world.create("player_character");
-  hero->set_tag(Constants::MORLUN_TAG_PLAYER);
-  hero->transform().set_position(kHero);
-  auto* body = hero->add<engine::Rigidbody>();
-  body->use_gravity = false;
-  body->constraints = 126;
-  auto* capsule = hero->add<engine::CapsuleCollider>();
-  capsule->center = {0, 0.9f, 0};
-  auto* health = hero->add<HealthController>();
-  health->characterType = HealthController::ObjectType::PLAYER;
+  HealthController* health = vbench::add_hero(world, kHero);
 
   engine::GameObject* tmpl =
       firing ? content::build_firing_guard_template(world) : content::build_guard_template(world);

@@ -47,14 +47,7 @@ void build_scene(engine::World& world, Kind kind, int count) {
   Constants::isGameOver = true;
   Constants::isContinuePressed = true;
   vbench::build_yard(world);
-  GameObject* hero = world.create("player_character");
-  hero->set_tag(Constants::MORLUN_TAG_PLAYER);
-  hero->transform().set_position(kHero);
-  auto* body = hero->add<engine::Rigidbody>();
-  body->use_gravity = false;
-  body->constraints = 126;
-  hero->add<engine::CapsuleCollider>()->center = {0, 0.9f, 0};
-  hero->add<HealthController>()->characterType = HealthController::ObjectType::PLAYER;
+  vbench::add_hero(world, kHero);
 
   GameObject* tmpl = kind == Kind::Passenger      ? content::build_bystander_template(world)
                      : kind == Kind::OfficeWorker ? content::build_office_worker_template(world)

@@ -1,44 +1,12 @@
 #include "core/get_config.h"
 
-#include <cstdio>
-
 #include "engine/net/web_request.h"
 #include "engine/resources/json.h"
 #include "engine/scene/world.h"
 
-namespace {
-
-std::string quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(c));
-          out += buf;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
-}
-
-}  // namespace
-
 std::string GetConfig::Creature::ToJson() const {
-  std::string out =
-      "{\"Name\":" + quoted(Name) + ",\"Level\":" + std::to_string(Level) + ",\"stats\":[";
+  std::string out = "{\"Name\":" + engine::Json::quote(Name) +
+                    ",\"Level\":" + std::to_string(Level) + ",\"stats\":[";
   for (std::size_t i = 0; i < stats.size(); ++i) out += (i ? "," : "") + stats[i];
   return out + "]}";
 }

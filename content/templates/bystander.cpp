@@ -1,6 +1,7 @@
 #include "content/templates/bystander.h"
 
 #include "combat/health_controller.h"
+#include "content/templates/standing_body.h"
 #include "core/constants.h"
 #include "enemies/civilian.h"
 #include "enemies/civilian_ai.h"
@@ -28,15 +29,10 @@ GameObject* person(engine::World& world, const char* name, const char* tag, floa
   GameObject* p = world.create_template(name);
   p->set_tag(tag);
   p->add<engine::Animator>()->set_controller("bystander.json");
-  auto* agent = p->add<engine::NavMeshAgent>();
-  agent->radius = BystanderTuning::bodyRadius;
-  agent->height = 1.8f;
+  auto* agent = add_standing_agent(*p, BystanderTuning::bodyRadius);
   agent->speed = speed;
   agent->set_enabled(false);
-  auto* capsule = p->add<engine::CapsuleCollider>();
-  capsule->radius = BystanderTuning::bodyRadius;
-  capsule->height = 1.8f;
-  capsule->center = {0, 0.9f, 0};
+  add_standing_capsule(*p, BystanderTuning::bodyRadius);
   return p;
 }
 

@@ -3,6 +3,7 @@
 #include "combat/health_controller.h"
 #include "combat/weapon_collider_handler.h"
 #include "combat/weapon_collision_check.h"
+#include "content/templates/standing_body.h"
 #include "core/constants.h"
 #include "enemies/ai_controller.h"
 #include "enemies/cool_down.h"
@@ -63,18 +64,13 @@ GameObject* build_guard_template(engine::World& world) {
   voice->play_on_awake = false;
   auto* anim = guard->add<engine::Animator>();
   anim->set_controller("guard.json");
-  auto* agent = guard->add<engine::NavMeshAgent>();
-  agent->radius = GuardTuning::bodyRadius;
-  agent->height = 1.8f;
+  auto* agent = add_standing_agent(*guard, GuardTuning::bodyRadius);
   agent->speed = 1.2f;
   agent->stopping_distance = GuardTuning::stoppingDistance;
   // A kinematic body that the agent carries: it never sleeps, so the weapon
   // box it holds meets a hero who stands still.
   guard->add<engine::Rigidbody>()->is_kinematic = true;
-  auto* capsule = guard->add<engine::CapsuleCollider>();
-  capsule->radius = GuardTuning::bodyRadius;
-  capsule->height = 1.8f;
-  capsule->center = {0, 0.9f, 0};
+  auto* capsule = add_standing_capsule(*guard, GuardTuning::bodyRadius);
 
   auto* health = guard->add<HealthController>();
   health->health = GuardTuning::health;

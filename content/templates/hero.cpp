@@ -8,6 +8,7 @@
 #include "combat/weapon_collision_check.h"
 #include "content/layers.h"
 #include "content/scenes/compound_map.h"
+#include "content/templates/standing_body.h"
 #include "content/templates/tap_gun.h"
 #include "content/templates/weapons.h"
 #include "core/constants.h"
@@ -115,13 +116,8 @@ GameObject* build_hero_template(engine::World& world) {
   body->use_gravity = false;
   body->constraints =
       engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionY;
-  auto* agent = hero->add<engine::NavMeshAgent>();
-  agent->radius = 0.4f;
-  agent->height = 1.8f;
-  auto* capsule = hero->add<engine::CapsuleCollider>();
-  capsule->radius = 0.4f;
-  capsule->height = 1.8f;
-  capsule->center = {0, 0.9f, 0};
+  auto* agent = add_standing_agent(*hero, 0.4f);
+  auto* capsule = add_standing_capsule(*hero, 0.4f);
   // The capsule is also his pick-up volume. A layer belongs to an object, so
   // a second volume here would meet every hint beside the capsule and each
   // touch would arrive twice; the parts that must not collect sit on children.

@@ -2,6 +2,7 @@
 
 #include "combat/health_controller.h"
 #include "content/templates/guard.h"
+#include "content/templates/standing_body.h"
 #include "core/constants.h"
 #include "enemies/ai_controller.h"
 #include "enemies/bats_spawning.h"
@@ -43,16 +44,11 @@ GameObject* build_tutorial_guard_template(engine::World& world) {
   guard->set_tag(Constants::MORLUN_TAG_ENEMY);
   auto* anim = guard->add<engine::Animator>();
   anim->set_controller("guard.json");
-  auto* agent = guard->add<engine::NavMeshAgent>();
-  agent->radius = GuardTuning::bodyRadius;
-  agent->height = 1.8f;
+  auto* agent = add_standing_agent(*guard, GuardTuning::bodyRadius);
   agent->speed = 1.2f;
   agent->stopping_distance = GuardTuning::stoppingDistance;
   guard->add<engine::Rigidbody>()->is_kinematic = true;
-  auto* capsule = guard->add<engine::CapsuleCollider>();
-  capsule->radius = GuardTuning::bodyRadius;
-  capsule->height = 1.8f;
-  capsule->center = {0, 0.9f, 0};
+  add_standing_capsule(*guard, GuardTuning::bodyRadius);
   auto* health = guard->add<HealthController>();
   health->health = GuardTuning::health;
   health->characterType = HealthController::ObjectType::ENEMY;
@@ -114,10 +110,7 @@ GameObject* build_coffin_vampire_template(engine::World& world) {
   GameObject* vampire = child(world, *coffin, "Vampire", {0, 0.1f, 0});
   auto* anim = vampire->add<engine::Animator>();
   anim->set_controller("guard.json");
-  auto* capsule = vampire->add<engine::CapsuleCollider>();
-  capsule->radius = GuardTuning::bodyRadius;
-  capsule->height = 1.8f;
-  capsule->center = {0, 0.9f, 0};
+  add_standing_capsule(*vampire, GuardTuning::bodyRadius);
   vampire->add<HealthController>()->health = GuardTuning::health;
   vampire->add<EnemiesType>()->isVampire = true;
   auto* brain = vampire->add<AIController>();

@@ -1,6 +1,7 @@
 #include "engine/resources/json.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -285,6 +286,35 @@ std::vector<std::pair<std::string, Json>> Json::members() const {
   for (auto it = n.begin(); it != n.end(); ++it)
     out.emplace_back(it.key(), JsonAccess::wrap(*this, it.value()));
   return out;
+}
+
+std::string Json::quote(std::string_view s) {
+  std::string out = "\"";
+  for (char c : s) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + "\"";
 }
 
 std::string Json::dump(int indent) const {

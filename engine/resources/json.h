@@ -61,6 +61,8 @@ class Json {
 
   // Compact text; `indent` >= 0 pretty-prints.
   std::string dump(int indent = -1) const;
+  // `text` as a JSON string literal, quotes included.
+  static std::string quote(std::string_view text);
 
  private:
   friend struct JsonAccess;
