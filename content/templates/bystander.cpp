@@ -1,7 +1,7 @@
 #include "content/templates/bystander.h"
 
 #include "combat/health_controller.h"
-#include "content/templates/standing_body.h"
+#include "content/templates/template_parts.h"
 #include "core/constants.h"
 #include "enemies/civilian.h"
 #include "enemies/civilian_ai.h"

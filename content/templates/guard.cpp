@@ -3,7 +3,7 @@
 #include "combat/health_controller.h"
 #include "combat/weapon_collider_handler.h"
 #include "combat/weapon_collision_check.h"
-#include "content/templates/standing_body.h"
+#include "content/templates/template_parts.h"
 #include "core/constants.h"
 #include "enemies/ai_controller.h"
 #include "enemies/cool_down.h"
@@ -31,12 +31,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec3;
-
-GameObject* child(engine::World& world, GameObject& parent, const char* name, Vec3 local) {
-  GameObject* g = world.create(name, &parent.transform());
-  g->transform().set_local_position(local);
-  return g;
-}
 
 GameObject* pickup(engine::World& world, const char* name, const char* tag, Bonus::BonusType kind) {
   GameObject* g = world.create_template(name);
@@ -99,7 +93,7 @@ GameObject* build_guard_template(engine::World& world) {
   // --- end of start pose ----------------------------------------------------
 
   // --- children ----------------------------------------------------------------
-  GameObject* sensor = child(world, *guard, "Cool Down Sensor", {0, 0.9f, 0});
+  GameObject* sensor = child_at(world, *guard, "Cool Down Sensor", {0, 0.9f, 0});
   sensor->set_tag(Constants::TAGS::CoolDownEnemy);
   auto* sensorBall = sensor->add<engine::SphereCollider>();
   sensorBall->is_trigger = true;
@@ -109,27 +103,27 @@ GameObject* build_guard_template(engine::World& world) {
   sensorScript->EnemyHC = health;
 
   // The sight volume: what lies ahead of the guard, out to half the sight ray.
-  GameObject* sight = child(world, *guard, "SightVolume", {0, 1, 3.5f});
+  GameObject* sight = child_at(world, *guard, "SightVolume", {0, 1, 3.5f});
   auto* volume = sight->add<engine::BoxCollider>();
   volume->is_trigger = true;
   volume->size = {3, 2, 6};
   sight->add<enemySightDetection>()->petrol = patrol;
 
   // Just outside the capsule so the ray starts clear of the guard's own body.
-  GameObject* eye = child(world, *guard, "Eye", {0, 1.6f, 0.45f});
+  GameObject* eye = child_at(world, *guard, "Eye", {0, 1.6f, 0.45f});
   brain->RayCastPositions = {eye};
 
-  GameObject* cone = child(world, *guard, "lineofsight", {0, 0.05f, 2});
+  GameObject* cone = child_at(world, *guard, "lineofsight", {0, 0.05f, 2});
   auto* sprite = cone->add<engine::SpriteRenderer>();
   sprite->sprite = "SightCone";
   sprite->color = {1, 1, 1, 0.3f};
   brain->lineofsight = cone;
 
-  brain->KillPosition = child(world, *guard, "KillPosition", {0, 0, -0.8f});
+  brain->KillPosition = child_at(world, *guard, "KillPosition", {0, 0, -0.8f});
 
   const float reach = GuardTuning::weaponFar - GuardTuning::weaponNear;
   GameObject* weapon =
-      child(world, *guard, "Weapon", {0, 1.0f, GuardTuning::weaponNear + reach / 2});
+      child_at(world, *guard, "Weapon", {0, 1.0f, GuardTuning::weaponNear + reach / 2});
   auto* box = weapon->add<engine::BoxCollider>();
   box->size = {0.5f, 0.5f, reach};
   auto* hit = weapon->add<WeaponCollisionCheck>();

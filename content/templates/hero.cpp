@@ -8,8 +8,8 @@
 #include "combat/weapon_collision_check.h"
 #include "content/layers.h"
 #include "content/scenes/compound_map.h"
-#include "content/templates/standing_body.h"
 #include "content/templates/tap_gun.h"
+#include "content/templates/template_parts.h"
 #include "content/templates/weapons.h"
 #include "core/constants.h"
 #include "engine/animation/animator.h"
@@ -45,8 +45,7 @@ using engine::Vec3;
 
 GameObject* child(engine::World& world, GameObject& parent, const char* name, Vec3 local,
                   int layer = kPlayerPartsLayer) {
-  GameObject* g = world.create(name, &parent.transform());
-  g->transform().set_local_position(local);
+  GameObject* g = child_at(world, parent, name, local);
   g->set_layer(layer);
   return g;
 }

@@ -2,7 +2,7 @@
 
 #include "combat/health_controller.h"
 #include "content/templates/guard.h"
-#include "content/templates/standing_body.h"
+#include "content/templates/template_parts.h"
 #include "core/constants.h"
 #include "enemies/ai_controller.h"
 #include "enemies/bats_spawning.h"
@@ -30,12 +30,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec3;
-
-GameObject* child(engine::World& world, GameObject& parent, const char* name, Vec3 local) {
-  GameObject* g = world.create(name, &parent.transform());
-  g->transform().set_local_position(local);
-  return g;
-}
 
 }  // namespace
 
@@ -65,18 +59,18 @@ GameObject* build_tutorial_guard_template(engine::World& world) {
   brain->shambleSpeed = GuardTuning::chaseSpeed;
   brain->AttackThreshold = GuardTuning::attackReach;
 
-  GameObject* sight = child(world, *guard, "SightVolume", {0, 1, 3.5f});
+  GameObject* sight = child_at(world, *guard, "SightVolume", {0, 1, 3.5f});
   auto* volume = sight->add<engine::BoxCollider>();
   volume->is_trigger = true;
   volume->size = {3, 2, 6};
   sight->add<enemySightDetection>()->petrol = patrol;
-  GameObject* eye = child(world, *guard, "Eye", {0, 1.6f, 0.45f});
+  GameObject* eye = child_at(world, *guard, "Eye", {0, 1.6f, 0.45f});
   brain->RayCastPositions = {eye};
-  GameObject* cone = child(world, *guard, "lineofsight", {0, 0.05f, 2});
+  GameObject* cone = child_at(world, *guard, "lineofsight", {0, 0.05f, 2});
   cone->add<engine::SpriteRenderer>()->sprite = "SightCone";
   brain->lineofsight = cone;
   // The muzzle, clear of the guard's own capsule, along its forward.
-  GameObject* gun = child(world, *guard, "Gun", {0.2f, 1.3f, 0.5f});
+  GameObject* gun = child_at(world, *guard, "Gun", {0.2f, 1.3f, 0.5f});
   gun->add<EnemyShooting>()->GunPos = gun;
   return guard;
 }
@@ -96,7 +90,7 @@ GameObject* build_vampire_template(engine::World& world, GameObject& bat) {
   GameObject* vampire = build_guard_template(world);
   vampire->set_name("Vampire");
   vampire->get<EnemiesType>()->isVampire = true;
-  vampire->get<HealthController>()->batsCloud = child(world, *vampire, "BatsCloud", {0, 1, 0});
+  vampire->get<HealthController>()->batsCloud = child_at(world, *vampire, "BatsCloud", {0, 1, 0});
   vampire->transform().find("BatsCloud")->game_object().set_active(false);
   vampire->add<BatsSpawning>()->Bat = &bat;
   return vampire;
@@ -105,9 +99,9 @@ GameObject* build_vampire_template(engine::World& world, GameObject& bat) {
 GameObject* build_coffin_vampire_template(engine::World& world) {
   GameObject* coffin = world.create_template("Coffin");
   coffin->add<engine::BoxCollider>()->size = {1, 0.6f, 2.2f};
-  GameObject* door = child(world, *coffin, "CoffinDoor", {0.5f, 0.35f, 0});
+  GameObject* door = child_at(world, *coffin, "CoffinDoor", {0.5f, 0.35f, 0});
   door->add<engine::BoxCollider>()->size = {0.05f, 0.05f, 2.2f};
-  GameObject* vampire = child(world, *coffin, "Vampire", {0, 0.1f, 0});
+  GameObject* vampire = child_at(world, *coffin, "Vampire", {0, 0.1f, 0});
   auto* anim = vampire->add<engine::Animator>();
   anim->set_controller("guard.json");
   add_standing_capsule(*vampire, GuardTuning::bodyRadius);
@@ -117,11 +111,11 @@ GameObject* build_coffin_vampire_template(engine::World& world) {
   brain->isEnabled = true;
   brain->Anim = anim;
   brain->set_enabled(false);  // wakes when it has walked out
-  GameObject* bar = child(world, *vampire, "HealthBar", {0, 2.1f, 0});
+  GameObject* bar = child_at(world, *vampire, "HealthBar", {0, 2.1f, 0});
   bar->set_active(false);
-  GameObject* sight = child(world, *vampire, "Sight", {0, 0.05f, 2});
+  GameObject* sight = child_at(world, *vampire, "Sight", {0, 0.05f, 2});
   sight->set_active(false);
-  GameObject* bats = child(world, *coffin, "BatsParticle", {0, 1, 0});
+  GameObject* bats = child_at(world, *coffin, "BatsParticle", {0, 1, 0});
   bats->set_active(false);
   auto* c = coffin->add<VampireCoffin>();
   c->Vampire = vampire;
@@ -163,7 +157,7 @@ GameObject* risen(engine::World& world, const char* name, bool skeleton) {
   entry->myAnimator = g->get<engine::Animator>();
   entry->agent = g->get<engine::NavMeshAgent>();
   if (skeleton) {
-    GameObject* mesh = child(world, *g, "SkeletonMesh", {0, 0, 0});
+    GameObject* mesh = child_at(world, *g, "SkeletonMesh", {0, 0, 0});
     mesh->set_active(false);
     entry->skeletonMesh = mesh;
   }

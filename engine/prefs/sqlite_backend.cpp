@@ -50,6 +50,20 @@ class StatementUse {
   sqlite3_stmt* s_;
 };
 
+// The set statement's key, type and value; the value's type is stored beside
+// it so a read of another type answers the default.
+void bind_write(const StatementUse& use, const std::string& key, const PrefValue& value) {
+  use.bind_text(1, key);
+  sqlite3_bind_int(use.get(), 2, static_cast<int>(value.index()));
+  if (auto* i = std::get_if<int>(&value)) {
+    sqlite3_bind_int(use.get(), 3, *i);
+  } else if (auto* f = std::get_if<float>(&value)) {
+    sqlite3_bind_double(use.get(), 3, static_cast<double>(*f));
+  } else {
+    use.bind_text(3, std::get<std::string>(value));
+  }
+}
+
 std::string error_of(sqlite3* db, int rc) {
   std::string text = sqlite3_errstr(rc);
   if (db) {
@@ -161,15 +175,7 @@ class SqliteBackend final : public PrefBackend {
   // Autocommit: each statement is its own transaction, durable when step returns.
   void set(const std::string& key, const PrefValue& value) override {
     StatementUse use(set_);
-    use.bind_text(1, key);
-    sqlite3_bind_int(use.get(), 2, static_cast<int>(value.index()));
-    if (auto* i = std::get_if<int>(&value)) {
-      sqlite3_bind_int(use.get(), 3, *i);
-    } else if (auto* f = std::get_if<float>(&value)) {
-      sqlite3_bind_double(use.get(), 3, static_cast<double>(*f));
-    } else {
-      use.bind_text(3, std::get<std::string>(value));
-    }
+    bind_write(use, key, value);
     step_done(use, "write of \"" + key + "\"");
   }
 
@@ -218,15 +224,7 @@ class SqliteBackend final : public PrefBackend {
       return roll_back("commit of " + std::to_string(writes.size()) + " values", rc);
     for (const auto& [key, value] : writes) {
       StatementUse use(set_);
-      use.bind_text(1, key);
-      sqlite3_bind_int(use.get(), 2, static_cast<int>(value.index()));
-      if (auto* i = std::get_if<int>(&value)) {
-        sqlite3_bind_int(use.get(), 3, *i);
-      } else if (auto* f = std::get_if<float>(&value)) {
-        sqlite3_bind_double(use.get(), 3, static_cast<double>(*f));
-      } else {
-        use.bind_text(3, std::get<std::string>(value));
-      }
+      bind_write(use, key, value);
       rc = sqlite3_step(use.get());
       if (rc != SQLITE_DONE) return roll_back("write of \"" + key + "\"", rc);
     }
