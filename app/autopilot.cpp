@@ -46,8 +46,8 @@ constexpr float kHeatReach = 5.0f;  // the heat meter counts alert guards this c
 
 // The buttons that lead from the start-up screens and menus toward a level,
 // in the order a player would look for them.
-const char* const kMenuButtons[] = {"AcceptBtn", "Proceed", "ComingSoonClose",
-                                    "PlayBn",    "Play",    "LevelWindow"};
+const char* const kMenuButtons[] = {"AcceptBtn", "Proceed", "ComingSoonClose", "PlayBn",
+                                    "Play",      "PlayBtn", "LevelWindow"};
 
 Vec3 flat(Vec3 v) {
   return {v.x, 0, v.z};
@@ -97,7 +97,14 @@ Autopilot::Screen Autopilot::look() const {
 }
 
 void Autopilot::tick() {
-  switch (look()) {
+  if (!stuck_.empty()) return;
+  const Screen screen = look();
+  watch_menus(screen == Screen::Menu);
+  if (!stuck_.empty()) {
+    let_go();
+    return;
+  }
+  switch (screen) {
     case Screen::Result:
       let_go();
       tank_release();
@@ -169,8 +176,8 @@ void Autopilot::menus() {
   for (int level = 40; level >= 1; --level) {
     char name[16];
     std::snprintf(name, sizeof name, "Level%02d", level);
-    if (can_tap(name)) {
-      tap(name);
+    if (can_tap(name) && !level_closed(name)) {
+      if (tap(name) && tapped_now_) level_tapped(name);
       doing_ = std::string("on the episode screen: ") + name;
       return;
     }

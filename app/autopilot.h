@@ -44,6 +44,9 @@ class Autopilot {
   std::string situation() const;
   // After a loss: the situation that led to it.
   std::string loss_note() const;
+  // Set once it met a screen it cannot leave: the scene and the buttons it
+  // saw. The run stops there rather than spend its time limit.
+  const std::string& stuck() const { return stuck_; }
 
  private:
   enum class Screen { Menu, Begin, Play, Tank, Result };
@@ -58,6 +61,13 @@ class Autopilot {
   bool tank_in_charge() const;
   void play_tank();
   void tank_release();
+  // Notices a stretch of menu screens that leads nowhere (see stuck()).
+  void watch_menus(bool on_menu);
+  // The names of the buttons that can be pressed now, in creation order.
+  std::string buttons_on_screen() const;
+  // Level buttons that only showed the coming-soon panel are not tried again.
+  bool level_closed(const std::string& button) const;
+  void level_tapped(const std::string& button);
 
   // Stick input toward a world direction on the ground, as the controller
   // reads it (relative to the main camera); `strength` is the stick's length.
@@ -105,6 +115,11 @@ class Autopilot {
   std::string last_tap_;
   double last_tap_at_ = -100;
   std::map<std::string, double> menu_tried_;  // menu buttons and when they were last tapped
+  double menu_since_ = -1;                    // when the current stretch of menu screens began
+  std::string menu_scene_;                    // the scene it began in
+  std::string stuck_;
+  std::string level_tapped_;  // the last level button pressed, until a level starts
+  std::vector<std::string> closed_levels_;
 
   // Progress toward the current goal, to notice being stuck.
   std::string goal_name_;

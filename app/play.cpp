@@ -307,6 +307,10 @@ bool PlayRun::over() {
       return true;
     }
   }
+  if (pilot_ && !pilot_->stuck().empty()) {
+    report_.ending = "the autopilot stopped: " + pilot_->stuck();
+    return true;
+  }
   if (frame < frame_limit_) return false;
   report_.ending =
       "time limit of " + fixed2(frame_limit_ * world.options().frame_time) + " s reached";
