@@ -23,6 +23,7 @@ struct World::RoutineEntry {
   ObjectId object;
   int slot;
   std::string name;
+  std::uint64_t serial = 0;  // bumped at each resume and each filing in a waiting list
   bool running = false;
   bool stopped = false;
   bool dead = false;
@@ -50,6 +51,7 @@ World::~World() {
   for (auto& r : routines_)
     if (!r->dead && r->handle) r->handle.destroy();
   routines_.clear();
+  routine_index_.clear();
   invocations_.clear();
   // Components go first, newest first, while every transform they may read still exists.
   for (auto* list : {&objects_, &templates_})
@@ -601,17 +603,57 @@ RoutineHandle World::start_routine(Component& owner, Routine routine, std::strin
   e->name = std::move(name);
   RoutineEntry& ref = *e;
   routines_.push_back(std::move(e));
+  routine_index_[ref.id] = &ref;
+  routines_of_object_[ref.object.key()].push_back(ref.id);
   RoutineId id = ref.id;
   resume(ref);
   return RoutineHandle(id);
 }
 
+World::RoutineEntry* World::live_waiter(const WaitItem& item) const {
+  auto it = routine_index_.find(item.id);
+  if (it == routine_index_.end()) return nullptr;
+  RoutineEntry* e = it->second;
+  if (e->serial != item.serial || e->dead || e->stopped || e->running) return nullptr;
+  return e;
+}
+
+// Files a suspended routine in the list of what it waits for, so each pass
+// looks only at the routines that may go on in it.
+void World::file_wait(RoutineEntry& e) {
+  const WaitState& w = e.handle.promise().wait;
+  WaitItem item{e.id, ++e.serial};
+  switch (w.kind) {
+    case WaitKind::FixedStep:
+      step_waits_.push_back(item);
+      break;
+    case WaitKind::EndOfFrame:
+      end_of_frame_waits_.push_back(item);
+      break;
+    case WaitKind::Seconds:
+      seconds_waits_.push_back({w.until, item});
+      std::push_heap(seconds_waits_.begin(), seconds_waits_.end(), TimedWait::later);
+      break;
+    case WaitKind::Realtime:
+      realtime_waits_.push_back({w.until, item});
+      std::push_heap(realtime_waits_.begin(), realtime_waits_.end(), TimedWait::later);
+      break;
+    case WaitKind::Routine:
+      routine_waits_[w.other].push_back(item);
+      break;
+    default:  // a frame, a condition, or nothing: looked at every frame
+      frame_waits_.push_back(item);
+      break;
+  }
+}
+
 void World::resume(RoutineEntry& e) {
   if (e.dead || e.stopped || e.running) return;
   e.running = true;
+  ++e.serial;  // whatever list still names it is out of date now
   e.handle.promise().wait = {};
   e.handle.resume();
-  // `e` may have moved in memory? No: entries are heap-allocated and only freed in compact.
+  // Entries are heap-allocated and only freed in compact, so `e` is still valid.
   e.running = false;
   auto& promise = e.handle.promise();
   bool failed = bool(promise.error);
@@ -628,102 +670,161 @@ void World::resume(RoutineEntry& e) {
   }
   if (e.handle.done() || failed || e.stopped) {
     e.dead = true;
+    ++dead_routines_;
     e.handle.destroy();
     e.handle = {};
     resume_waiters_of(e.id);
+  } else {
+    file_wait(e);
   }
 }
 
 void World::resume_waiters_of(RoutineId id) {
-  for (std::size_t i = 0; i < routines_.size(); ++i) {
-    RoutineEntry& w = *routines_[i];
-    if (w.dead || w.stopped || w.running) continue;
-    const WaitState& ws = w.handle.promise().wait;
-    if (ws.kind == WaitKind::Routine && ws.other == id) resume(w);
+  auto it = routine_waits_.find(id);
+  if (it == routine_waits_.end()) return;
+  std::vector<WaitItem> waiting = std::move(it->second);
+  routine_waits_.erase(it);
+  // In the order they were started, as a walk of every routine would meet them.
+  std::sort(waiting.begin(), waiting.end(), WaitItem::by_start);
+  for (const WaitItem& item : waiting)
+    if (RoutineEntry* w = live_waiter(item)) {
+      const WaitState& ws = w->handle.promise().wait;
+      if (ws.kind == WaitKind::Routine && ws.other == id) resume(*w);
+    }
+}
+
+bool World::wait_ready(const WaitState& w, WaitKind pass) const {
+  const std::uint64_t frame = time_.frame_;
+  if (pass == WaitKind::FixedStep)
+    return w.kind == WaitKind::FixedStep &&
+           (time_.fixed_steps_ > w.fixed_stamp || (time_.scale_ > 0 && w.stamp < paused_mark_));
+  if (pass == WaitKind::EndOfFrame) return w.kind == WaitKind::EndOfFrame && w.stamp <= frame;
+  switch (w.kind) {
+    case WaitKind::Frame:
+      return frame > w.stamp;
+    case WaitKind::Seconds:
+      return frame > w.stamp && time_.time_ + kTimeEpsilon >= w.until;
+    case WaitKind::Realtime:
+      return frame > w.stamp && time_.realtime_ + kTimeEpsilon >= w.until;
+    case WaitKind::Predicate:
+      return frame > w.stamp && (!w.pred || w.pred());
+    case WaitKind::None:
+      return true;
+    default:
+      return false;
   }
 }
 
 void World::resume_where(WaitKind kind) {
-  std::size_t n = routines_.size();
-  for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
-    RoutineEntry& e = *routines_[i];
-    if (e.dead || e.stopped || e.running) continue;
-    const WaitState& w = e.handle.promise().wait;
-    bool ready = false;
-    std::uint64_t frame = time_.frame_;
-    if (kind == WaitKind::FixedStep) {
-      ready = w.kind == WaitKind::FixedStep &&
-              (time_.fixed_steps_ > w.fixed_stamp || (time_.scale_ > 0 && w.stamp < paused_mark_));
-    } else if (kind == WaitKind::EndOfFrame) {
-      ready = w.kind == WaitKind::EndOfFrame && w.stamp <= frame;
-    } else {
-      switch (w.kind) {
-        case WaitKind::Frame:
-          ready = frame > w.stamp;
-          break;
-        case WaitKind::Seconds:
-          ready = frame > w.stamp && time_.time_ + kTimeEpsilon >= w.until;
-          break;
-        case WaitKind::Realtime:
-          ready = frame > w.stamp && time_.realtime_ + kTimeEpsilon >= w.until;
-          break;
-        case WaitKind::Predicate:
-          ready = frame > w.stamp && (!w.pred || w.pred());
-          break;
-        case WaitKind::None:
-          ready = true;
-          break;
-        default:
-          break;
-      }
+  // What may go on in this pass, taken out of its lists; what turns out not
+  // to be ready goes back. Routines filed during the pass wait for the next.
+  std::vector<WaitItem> candidates;
+  std::vector<TimedWait> timed;
+  auto take = [&](std::vector<WaitItem>& list) {
+    candidates.insert(candidates.end(), list.begin(), list.end());
+    list.clear();
+  };
+  auto take_due = [&](std::vector<TimedWait>& heap, double now) {
+    while (!heap.empty() && now + kTimeEpsilon >= heap.front().until) {
+      std::pop_heap(heap.begin(), heap.end(), TimedWait::later);
+      timed.push_back(heap.back());
+      candidates.push_back(heap.back().item);
+      heap.pop_back();
     }
-    if (ready) resume(e);
+  };
+  if (kind == WaitKind::FixedStep) {
+    take(step_waits_);
+  } else if (kind == WaitKind::EndOfFrame) {
+    take(end_of_frame_waits_);
+  } else {
+    take(frame_waits_);
+    take_due(seconds_waits_, time_.time_);
+    take_due(realtime_waits_, time_.realtime_);
+  }
+  if (candidates.empty()) return;
+  std::sort(candidates.begin(), candidates.end(), WaitItem::by_start);
+  for (const WaitItem& item : candidates) {
+    RoutineEntry* e = live_waiter(item);
+    if (!e) continue;
+    const WaitState& w = e->handle.promise().wait;
+    if (wait_ready(w, kind)) {
+      resume(*e);
+      continue;
+    }
+    // Not yet: back to its list under the same stamp.
+    switch (w.kind) {
+      case WaitKind::FixedStep:
+        step_waits_.push_back(item);
+        break;
+      case WaitKind::EndOfFrame:
+        end_of_frame_waits_.push_back(item);
+        break;
+      case WaitKind::Seconds:
+        seconds_waits_.push_back({w.until, item});
+        std::push_heap(seconds_waits_.begin(), seconds_waits_.end(), TimedWait::later);
+        break;
+      case WaitKind::Realtime:
+        realtime_waits_.push_back({w.until, item});
+        std::push_heap(realtime_waits_.begin(), realtime_waits_.end(), TimedWait::later);
+        break;
+      default:
+        frame_waits_.push_back(item);
+        break;
+    }
   }
 }
 
 void World::stop_routine(RoutineId id) {
-  for (auto& e : routines_)
-    if (e->id == id && !e->dead) {
-      e->stopped = true;
-      if (!e->running) {
-        e->dead = true;
-        e->handle.destroy();
-        e->handle = {};
-        // Whoever waited on it goes on at the next routine pass.
-        for (auto& w : routines_)
-          if (!w->dead && !w->stopped && w->handle) {
-            WaitState& ws = w->handle.promise().wait;
-            if (ws.kind == WaitKind::Routine && ws.other == id) {
-              ws.kind = WaitKind::Frame;
-              ws.stamp = time_.frame_ == 0 ? 0 : time_.frame_ - 1;
-            }
-          }
-      }
-      return;
+  auto found = routine_index_.find(id);
+  if (found == routine_index_.end()) return;
+  RoutineEntry* e = found->second;
+  if (e->dead) return;
+  e->stopped = true;
+  if (e->running) return;
+  e->dead = true;
+  ++dead_routines_;
+  e->handle.destroy();
+  e->handle = {};
+  // Whoever waited on it goes on at the next routine pass.
+  auto it = routine_waits_.find(id);
+  if (it == routine_waits_.end()) return;
+  std::vector<WaitItem> waiting = std::move(it->second);
+  routine_waits_.erase(it);
+  std::sort(waiting.begin(), waiting.end(), WaitItem::by_start);
+  for (const WaitItem& item : waiting)
+    if (RoutineEntry* w = live_waiter(item)) {
+      WaitState& ws = w->handle.promise().wait;
+      if (ws.kind != WaitKind::Routine || ws.other != id) continue;
+      ws.kind = WaitKind::Frame;
+      ws.stamp = time_.frame_ == 0 ? 0 : time_.frame_ - 1;
+      file_wait(*w);
     }
 }
 
 void World::stop_routines_of(const Component& owner, std::string_view name) {
-  ObjectId oid = owner.game_object().id();
+  auto it = routines_of_object_.find(owner.game_object().id().key());
+  if (it == routines_of_object_.end()) return;
   std::vector<RoutineId> ids;
-  for (auto& e : routines_)
-    if (!e->dead && e->object == oid && e->slot == owner.slot() &&
-        (name.empty() || e->name == name))
-      ids.push_back(e->id);
+  for (RoutineId id : it->second) {
+    auto e = routine_index_.find(id);
+    if (e != routine_index_.end() && !e->second->dead && e->second->slot == owner.slot() &&
+        (name.empty() || e->second->name == name))
+      ids.push_back(id);
+  }
   for (RoutineId id : ids) stop_routine(id);
 }
 
 void World::stop_routines_of_object(const GameObject& g) {
-  std::vector<RoutineId> ids;
-  for (auto& e : routines_)
-    if (!e->dead && e->object == g.id()) ids.push_back(e->id);
+  auto it = routines_of_object_.find(g.id().key());
+  if (it == routines_of_object_.end()) return;
+  std::vector<RoutineId> ids = std::move(it->second);
+  routines_of_object_.erase(it);
   for (RoutineId id : ids) stop_routine(id);
 }
 
 bool World::routine_running(RoutineId id) const {
-  for (const auto& e : routines_)
-    if (e->id == id) return !e->dead && !e->stopped;
-  return false;
+  auto it = routine_index_.find(id);
+  return it != routine_index_.end() && !it->second->dead && !it->second->stopped;
 }
 
 void World::await_routine(Routine::Handle waiter, RoutineId other) {
@@ -741,6 +842,17 @@ std::size_t World::routine_count() const {
 }
 
 void World::compact_routines() {
+  if (dead_routines_ == 0) return;
+  dead_routines_ = 0;
+  for (const auto& e : routines_) {
+    if (!e->dead || e->running) continue;
+    routine_index_.erase(e->id);
+    auto of = routines_of_object_.find(e->object.key());
+    if (of == routines_of_object_.end()) continue;
+    auto& ids = of->second;
+    ids.erase(std::remove(ids.begin(), ids.end(), e->id), ids.end());
+    if (ids.empty()) routines_of_object_.erase(of);
+  }
   routines_.erase(
       std::remove_if(routines_.begin(), routines_.end(),
                      [](const std::unique_ptr<RoutineEntry>& e) { return e->dead && !e->running; }),

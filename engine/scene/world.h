@@ -224,6 +224,18 @@ class World {
  private:
   struct RoutineEntry;
   struct Invocation;
+  // A routine in a waiting list, valid while the routine's serial still matches.
+  struct WaitItem {
+    RoutineId id;
+    std::uint64_t serial;
+    static bool by_start(const WaitItem& a, const WaitItem& b) { return a.id < b.id; }
+  };
+  struct TimedWait {
+    double until;
+    WaitItem item;
+    // Heap order: the earliest end on top.
+    static bool later(const TimedWait& a, const TimedWait& b) { return a.until > b.until; }
+  };
   struct SceneInfo {
     std::string name;
     int index;
@@ -253,6 +265,9 @@ class World {
   template <class F>
   void for_each_live_component(F&& f);
   void resume(RoutineEntry& e);
+  void file_wait(RoutineEntry& e);
+  RoutineEntry* live_waiter(const WaitItem& item) const;
+  bool wait_ready(const WaitState& w, WaitKind pass) const;
   void resume_where(WaitKind kind);
   void resume_waiters_of(RoutineId id);
   void stop_routines_of_object(const GameObject& g);
@@ -281,7 +296,14 @@ class World {
   std::vector<std::pair<Ref<GameObject>, double>> delayed_destroys_;
   std::vector<ObjectId> destroy_queue_;
   std::vector<std::pair<ObjectId, int>> component_destroy_queue_;
-  std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  std::vector<std::unique_ptr<RoutineEntry>> routines_;  // in start order
+  std::unordered_map<RoutineId, RoutineEntry*> routine_index_;
+  std::unordered_map<std::uint64_t, std::vector<RoutineId>> routines_of_object_;
+  // Suspended routines by what they wait for.
+  std::vector<WaitItem> frame_waits_, step_waits_, end_of_frame_waits_;
+  std::vector<TimedWait> seconds_waits_, realtime_waits_;
+  std::unordered_map<RoutineId, std::vector<WaitItem>> routine_waits_;
+  std::size_t dead_routines_ = 0;
   RoutineId next_routine_ = 1;
   std::vector<Invocation> invocations_;
   std::uint64_t next_invocation_ = 1;

@@ -239,6 +239,62 @@ TEST_F(ObjectsTest, ARoutineWaitingOnAnotherResumesRightAfterItEnds) {
   EXPECT_EQ(p->order[1], "outer@6");
 }
 
+// Routines waiting for different things that all come due in the same pass
+// go on in the order they were started, whatever they waited for; many
+// waiting on one go on right after it, and stopping it lets them go on in
+// the next pass.
+TEST_F(ObjectsTest, RoutinesDueInOnePassGoOnInStartOrderWhateverTheyWaitedFor) {
+  struct Crowd : engine::Behaviour<Crowd> {
+    std::vector<std::string> order;
+    bool flag = false;
+    Routine Seconds(std::string n) {
+      co_await engine::wait_seconds(0.05);
+      order.push_back(n);
+    }
+    Routine Frames(std::string n, int k) {
+      for (int i = 0; i < k; ++i) co_await engine::next_frame();
+      order.push_back(n);
+    }
+    Routine Until(std::string n) {
+      auto set = [this] { return flag; };
+      co_await engine::wait_until(set);
+      order.push_back(n);
+    }
+    Routine Long() { co_await engine::wait_seconds(100); }
+    Routine On(engine::RoutineHandle other, std::string n) {
+      co_await other;
+      order.push_back(n + "@" + std::to_string(world().time().frame_count()));
+    }
+  };
+  using engine::RoutineHandle;
+  Crowd* c = make()->add<Crowd>();
+  // 0.05 s is due in frame 3, as are three frame waits; the flag is set in frame 3's update.
+  c->start_routine(c->Frames("f1", 3));
+  c->start_routine(c->Seconds("s2"));
+  c->start_routine(c->Until("u3"));
+  c->start_routine(c->Seconds("s4"));
+  c->start_routine(c->Frames("f5", 3));
+  frames(2);
+  EXPECT_TRUE(c->order.empty());
+  c->flag = true;
+  frames(1);
+  EXPECT_EQ(c->order, (std::vector<std::string>{"f1", "s2", "u3", "s4", "f5"}));
+
+  c->order.clear();
+  RoutineHandle a = c->start_routine(c->Seconds("a"));
+  RoutineHandle forever = c->start_routine(c->Long());
+  for (int i = 0; i < 3; ++i) c->start_routine(c->On(a, "on-a" + std::to_string(i)));
+  for (int i = 0; i < 2; ++i) c->start_routine(c->On(forever, "on-long" + std::to_string(i)));
+  frames(3);  // a ends in frame 6; its waiters go on right after it
+  EXPECT_EQ(c->order, (std::vector<std::string>{"a", "on-a0@6", "on-a1@6", "on-a2@6"}));
+  c->order.clear();
+  c->stop_routine(forever);
+  EXPECT_TRUE(c->order.empty());
+  frames(1);
+  EXPECT_EQ(c->order, (std::vector<std::string>{"on-long0@7", "on-long1@7"}));
+  EXPECT_EQ(world.routine_count(), 0u);
+}
+
 TEST_F(ObjectsTest, AnExceptionInAComponentIsLoggedWithTheObjectAndTheFrameGoesOn) {
   struct Boom : engine::Behaviour<Boom> {
     void update() override { throw std::runtime_error("bad data"); }
