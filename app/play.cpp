@@ -22,6 +22,8 @@
 #include "core/test_world_labels.h"
 #include "enemies/enemy_petrol.h"
 #include "engine/input/input_driver.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/net/file_store.h"
 #include "engine/net/web_request.h"
 #include "engine/prefs/prefs.h"
 #include "engine/resources/json.h"
@@ -228,6 +230,9 @@ bool PlayRun::start() {
   if (!o_.settings_path.empty() &&
       !engine::load_settings_file(o_.settings_path, world.settings(), world.log()))
     return refuse("cannot use settings file " + o_.settings_path);
+  // A level's navigation bake is kept between runs in the data folder.
+  world.service<engine::NavMesh>().disk_cache = engine::NavBakeCache(
+      (std::filesystem::path(world.service<engine::FileStore>().root()) / "navcache").string());
 
   std::string save = o_.save_path.empty() ? default_save_path() : o_.save_path;
   if (save == kMemorySave) {

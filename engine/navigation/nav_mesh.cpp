@@ -254,17 +254,42 @@ bool NavMesh::bake_from(const NavGeometry& geometry) {
   for (auto& [k, r] : impl_->cache)
     if (k == key) result = r;
   last_bake_ms_ = 0;
-  if (!result) {
+  auto bake_now = [&] {
     auto t0 = std::chrono::steady_clock::now();
     auto baked = std::make_shared<NavBakeResult>(bake_nav_data(geometry, settings));
     last_bake_ms_ =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    result = baked;
     if (!baked->data.empty()) {
       if (impl_->cache.size() >= kCacheSize) impl_->cache.erase(impl_->cache.begin());
-      impl_->cache.push_back({key, result});
+      impl_->cache.push_back({key, baked});
+      if (disk_cache.enabled() && !disk_cache.write(key, *baked))
+        world_.log().warning("Navigation: could not write the bake cache " + disk_cache.path(key));
+    }
+    return baked;
+  };
+  if (!result && disk_cache.enabled()) {
+    std::string why;
+    if (auto stored = disk_cache.read(key, &why)) {
+      auto from_disk = std::make_shared<const NavBakeResult>(std::move(*stored));
+      // Whole and checked, yet the mesh must still take it.
+      if (load(from_disk->data)) {
+        if (impl_->cache.size() >= kCacheSize) impl_->cache.erase(impl_->cache.begin());
+        impl_->cache.push_back({key, from_disk});
+        result = from_disk;
+      } else {
+        why = "corrupt: the mesh did not load";
+      }
+    }
+    if (!result) {
+      if (why == "missing")
+        world_.log().info("Navigation: no bake cache at " + disk_cache.path(key) +
+                          "; baking and keeping it");
+      else
+        world_.log().warning("Navigation: the bake cache " + disk_cache.path(key) + " is " + why +
+                             "; baking afresh");
     }
   }
+  if (!result) result = bake_now();
   if (result->data.empty() || !load(result->data)) {
     clear();
     std::string why = result->data.empty() ? result->error : "the baked data did not load";

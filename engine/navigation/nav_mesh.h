@@ -11,6 +11,7 @@
 
 #include "engine/core/math.h"
 #include "engine/navigation/nav_bake.h"
+#include "engine/navigation/nav_bake_cache.h"
 #include "engine/navigation/nav_geometry.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/service.h"
@@ -29,6 +30,8 @@ class NavMesh : public Service {
 
   // Used by the next bake.
   NavBakeSettings settings;
+  // Bakes kept between processes (none unless a folder is given).
+  NavBakeCache disk_cache;
 
   // Collects every enabled, solid collider of active objects under an enabled
   // NavMeshSource and bakes them at once. False (and one log line) when
