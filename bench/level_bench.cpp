@@ -25,9 +25,14 @@ namespace {
 
 using engine::Vec3;
 
-// Levels with few, middling and the most guards.
+// Levels 1, 8 and 20: no guard, four and six.
 void Levels(benchmark::internal::Benchmark* b) {
   for (int level : {1, 8, 20}) b->Arg(level);
+}
+
+// Six guards each: the most any level has.
+void BusiestLevels(benchmark::internal::Benchmark* b) {
+  for (int level : {19, 20, 21}) b->Arg(level);
 }
 
 app::PlayOptions level_options(int level, bool autopilot) {
@@ -40,19 +45,35 @@ app::PlayOptions level_options(int level, bool autopilot) {
   return o;
 }
 
-void BM_LevelBuild(benchmark::State& state) {
+// Building a level in a fresh world, as a new process would: with the
+// navigation bake read from the data folder's cache (the command's way; the
+// first iteration may write it), and with the bake done afresh. The bake's
+// own time is the bake_ms counter.
+void level_build(benchmark::State& state, bool bake) {
   std::ostringstream out, err;
+  double bake_ms = 0;
   for (auto _ : state) {
     app::PlayRun run(level_options(static_cast<int>(state.range(0)), false), out, err);
     if (!run.start()) {
       state.SkipWithError("the level did not start");
       return;
     }
+    auto& nav = run.world().service<engine::NavMesh>();
+    if (bake) nav.disk_cache = engine::NavBakeCache();
     run.step();  // the scene is built at the end of its first frame
+    bake_ms = nav.last_bake_ms();
     benchmark::DoNotOptimize(run.world().object_count());
   }
+  state.counters["bake_ms"] = bake_ms;
+}
+void BM_LevelBuild(benchmark::State& state) {
+  level_build(state, false);
+}
+void BM_LevelBuildBaking(benchmark::State& state) {
+  level_build(state, true);
 }
 BENCHMARK(BM_LevelBuild)->Apply(Levels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelBuildBaking)->Apply(Levels)->Unit(benchmark::kMillisecond);
 
 void BM_LevelPlay(benchmark::State& state) {
   std::ostringstream out, err;
@@ -109,6 +130,6 @@ void BM_LevelFrame(benchmark::State& state) {
   state.counters["guards"] = static_cast<double>(guards.size());
   vbench::report_raw(state, crowd, bullet, positions, hero, 600);
 }
-BENCHMARK(BM_LevelFrame)->Apply(Levels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrame)->Apply(BusiestLevels)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

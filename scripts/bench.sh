@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and prints one table: each measure, our figure, the
+# raw library baseline measured in the same process, their ratio and the goal.
+# Figures are medians of the repetitions; noise between processes on a busy
+# machine is large, so compare within one table, not across runs.
+# Usage: scripts/bench.sh [repetitions]   (default 3)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+reps="${1:-3}"
+jobs=$(($(nproc) < 4 ? $(nproc) : 4))
+cmake --preset default >/dev/null
+cmake --build build/default -j "$jobs" --target vostrand_bench >/dev/null
+csv=$(mktemp)
+trap 'rm -f "$csv"' EXIT
+# One run per family: the CSV's columns (its counters) are those of the first
+# family it meets.
+for family in BM_GuardsWithBrains BM_LevelFrame 'BM_LevelBuild/' BM_LevelBuildBaking BM_Campaign; do
+  build/default/vostrand_bench --benchmark_filter="^$family" \
+    --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv 2>/dev/null >>"$csv"
+done
+
+# Each family's CSV starts with a header row naming its columns.
+awk -F, '
+  $1 == "name" { delete col; for (i = 1; i <= NF; i++) { c = $i; gsub(/"/, "", c); col[c] = i }; next }
+  $1 !~ /_median"?$/ { next }
+  {
+    name = $col["name"]; gsub(/"/, "", name); sub(/_median$/, "", name)
+    t = $col["real_time"]; unit = $col["time_unit"]; gsub(/"/, "", unit)
+    raw = ("raw_total_us" in col) ? $col["raw_total_us"] : ""
+    split(name, part, "/"); arg = part[2]
+    if (name ~ /^BM_GuardsWithBrains/) {
+      goal = arg == 200 ? "< 1000 us" : (arg == 50 ? "< 250 us" : "-")
+      row(arg " guards on patrol, frame", t " " unit, raw " us", raw > 0 ? t / raw : "", goal)
+    } else if (name ~ /^BM_LevelFrame/) {
+      row("level " arg " frame (6 guards)", t " " unit, raw " us", raw > 0 ? t / raw : "", "-")
+    } else if (name ~ /^BM_LevelBuildBaking/) {
+      row("level " arg " build, baking", t " " unit, "-", "", "-")
+    } else if (name ~ /^BM_LevelBuild/) {
+      row("level " arg " build, bake from cache", t " " unit, "-", "", arg == 1 ? "< 20 ms" : "-")
+    } else if (name ~ /^BM_Campaign/) {
+      row("campaign, game s per wall s", $col["game_s_per_wall_s"], "-", "", ">= 500")
+      row("campaign replay, game s per wall s", $col["replay_game_s_per_wall_s"], "-", "", "-")
+      row("campaign, autopilot share of wall time", $col["autopilot_share"], "-", "", "-")
+    }
+  }
+  function row(m, ours, base, ratio, goal) {
+    if (ratio != "") ratio = sprintf("%.2f", ratio)
+    printf "| %-40s | %14s | %12s | %6s | %10s |\n", m, ours, base, ratio, goal
+  }
+  BEGIN {
+    printf "| %-40s | %14s | %12s | %6s | %10s |\n", "measure", "ours", "baseline", "ratio", "goal"
+    printf "|%s|%s|%s|%s|%s|\n", "------------------------------------------", \
+      "----------------", "--------------", "--------", "------------"
+  }
+' "$csv"
