@@ -46,6 +46,7 @@
 #include "menus/services/load_image.h"
 #include "menus/top_bar_script.h"
 #include "modes/tank/tank_mode_statics.h"
+#include "modes/wave/wave_mode_statics.h"
 #include "player/camera_rotation.h"
 #include "player/smooth_follow.h"
 
@@ -136,6 +137,7 @@ void reset_game_statics() {
   TopBarScript::Instance.reset();
   SceneSpawnManager::instance.reset();
   reset_tank_mode_statics();
+  reset_wave_mode_statics();
   TestWorldLabels::reset_statics();
 }
 
