@@ -9,6 +9,7 @@
 #include "content/scenes/menu1.h"
 #include "content/scenes/quorvale.h"
 #include "content/scenes/startup.h"
+#include "content/scenes/swim_yard.h"
 #include "content/scenes/tank_level.h"
 #include "engine/scene/world.h"
 
@@ -29,6 +30,7 @@ void register_scenes(engine::World& world) {
   world.register_scene(kArmsYardSceneName, 40, build_arms_yard);
   world.register_scene(kAmbienceYardSceneName, 60, build_ambience_yard);
   world.register_scene(kDevYardSceneName, 61, build_dev_yard);
+  world.register_scene(kSwimYardSceneName, 65, build_swim_yard);
 }
 
 }  // namespace content

@@ -15,16 +15,6 @@ namespace {
 std::uint64_t g_next_serial = 1;
 }  // namespace
 
-bool Bounds::contains(Vec3 p) const {
-  Vec3 d = p - center;
-  return std::fabs(d.x) <= extents.x && std::fabs(d.y) <= extents.y && std::fabs(d.z) <= extents.z;
-}
-
-bool Bounds::intersects(const Bounds& o) const {
-  Vec3 d = o.center - center, e = o.extents + extents;
-  return std::fabs(d.x) <= e.x && std::fabs(d.y) <= e.y && std::fabs(d.z) <= e.z;
-}
-
 Collider::Collider() : serial_(g_next_serial++) {}
 
 // A copy (from a template) is a new collider: no registration, no ignore pairs.

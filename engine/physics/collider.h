@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/bounds.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -18,17 +19,6 @@ namespace detail {
 struct ShapeDesc;
 struct ColliderEntry;
 }  // namespace detail
-
-// An axis-aligned box in world space.
-struct Bounds {
-  Vec3 center;
-  Vec3 extents;  // half the size
-  Vec3 size() const { return extents * 2.0f; }
-  Vec3 min() const { return center - extents; }
-  Vec3 max() const { return center + extents; }
-  bool contains(Vec3 p) const;
-  bool intersects(const Bounds& o) const;
-};
 
 class Collider : public Behaviour<Collider> {
  public:

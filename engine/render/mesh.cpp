@@ -32,7 +32,7 @@ void Mesh::recalculate_bounds() {
     lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
     hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
   }
-  bounds = {(lo + hi) * 0.5f, hi - lo};
+  bounds = {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
 }
 
 std::shared_ptr<Mesh> Mesh::make_plane(float size, int cells) {

@@ -7,17 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/bounds.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace engine {
-
-struct Bounds {
-  Vec3 center;
-  Vec3 size;
-  Vec3 min() const { return center - size * 0.5f; }
-  Vec3 max() const { return center + size * 0.5f; }
-};
 
 class Mesh {
  public:
