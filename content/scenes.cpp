@@ -3,6 +3,7 @@
 #include "content/scenes/action_yard.h"
 #include "content/scenes/ambience_yard.h"
 #include "content/scenes/arms_yard.h"
+#include "content/scenes/camera_yard.h"
 #include "content/scenes/dev_yard.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/menu.h"
@@ -30,6 +31,7 @@ void register_scenes(engine::World& world) {
   world.register_scene(kArmsYardSceneName, 40, build_arms_yard);
   world.register_scene(kAmbienceYardSceneName, 60, build_ambience_yard);
   world.register_scene(kDevYardSceneName, 61, build_dev_yard);
+  world.register_scene(kCameraYardSceneName, 63, build_camera_yard);
   world.register_scene(kSwimYardSceneName, 65, build_swim_yard);
 }
 
