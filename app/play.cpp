@@ -38,6 +38,7 @@
 #include "level_flow/hud_script_old.h"
 #include "level_flow/level_win_fail.h"
 #include "level_flow/level_win_fail_old.h"
+#include "level_flow/scope_shooter_records.h"
 #include "level_flow/switch_screen_script.h"
 #include "menus/energy_manager.h"
 #include "menus/new_store_script.h"
@@ -139,6 +140,7 @@ void reset_game_statics() {
   reset_tank_mode_statics();
   reset_wave_mode_statics();
   TestWorldLabels::reset_statics();
+  scope_shooter::reset_statics();
 }
 
 // --- one run ---------------------------------------------------------------------------

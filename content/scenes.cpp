@@ -9,6 +9,7 @@
 #include "content/scenes/menu.h"
 #include "content/scenes/menu1.h"
 #include "content/scenes/quorvale.h"
+#include "content/scenes/scope_hud.h"
 #include "content/scenes/startup.h"
 #include "content/scenes/swim_yard.h"
 #include "content/scenes/tank_level.h"
@@ -31,6 +32,7 @@ void register_scenes(engine::World& world) {
   world.register_scene(kArmsYardSceneName, 40, build_arms_yard);
   world.register_scene(kAmbienceYardSceneName, 60, build_ambience_yard);
   world.register_scene(kDevYardSceneName, 61, build_dev_yard);
+  world.register_scene(kScopeHudSceneName, 62, build_scope_hud);
   world.register_scene(kCameraYardSceneName, 63, build_camera_yard);
   world.register_scene(kSwimYardSceneName, 65, build_swim_yard);
 }

@@ -87,6 +87,7 @@ void HudScript::start() {
 }
 
 void HudScript::on_disable() {
+  unsubscribe();
   if (SoundManager* sounds_player = SoundManager::GetInstance()) sounds_player->StopAllSounds();
 }
 
@@ -104,6 +105,8 @@ engine::Routine HudScript::startRoutine() {
   invoke("setCurrentSceneValue", 4);
   SetSoundText();
   Constants::IsFirstBulletFired = false;
+  playerController = PlayerController::Instance;
+  hideUnownedSquadButtons();
 }
 
 void HudScript::LeaderBoardCall() {
@@ -558,6 +561,7 @@ int HudScript::getCurrentLevel() const {
 
 void HudScript::register_methods(engine::MethodTable<HudScript>& m) {
   m.add("OnMenuPressed", &HudScript::OnMenuPressed);
+  register_scope_methods(m);
   m.add("startTimer", &HudScript::startTimer);
   m.add("lvlComplete", &HudScript::lvlComplete);
   m.add("lvlCompleteFunctionality", &HudScript::lvlCompleteFunctionality);

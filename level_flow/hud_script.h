@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "level_flow/scope_shooter_records.h"
 
 namespace engine {
 class AudioSource;
@@ -48,6 +50,21 @@ class HudScript : public engine::Behaviour<HudScript> {
   engine::ClipRef typeSound;
   engine::Ref<AnimateTweenUsingPositionArray> stickyButton;
   engine::Ref<Controller3DExample> controller3D;
+
+  // The earlier scope-shooter HUD's widgets (hud_script_scope.cpp).
+  int maxHintForSpeedUp = 10;  // hits from which the hit counter ticks fastest
+  int maxFontInc = 10;
+  engine::Ref<engine::Text> HitCount;
+  engine::Ref<engine::GameObject> HitCountParent;
+  LeaderBoardData LBData;
+  SquadSwitcher _squadSwitcher;
+  std::vector<engine::Ref<engine::GameObject>> _squadButtons, _squadIcons;
+  engine::Ref<engine::GameObject> _disabledButton;  // the squad button hidden last
+  engine::Ref<engine::GameObject> headShot;
+  engine::Ref<engine::Image> BreatherBar;
+  PlayerScript player;
+  PlayerController playerController;
+  float i_timerBar = 0;
 
   // --- state ----------------------------------------------------------------
   bool Is_Escapelevel = false;
@@ -118,8 +135,34 @@ class HudScript : public engine::Behaviour<HudScript> {
   int getCurrentLevel() const;
   void ResumeBgMusic();
 
+  // --- scope-shooter controls (their partners do nothing in this game) ------------
+  void OnZoomSliderValueChanged(float value);
+  void OnZoomButtonPressed() {}
+  void ShowDistanceShot() {}
+  void updatePowerBar() {}
+  void ShowAdd() {}
+  void OnSloMoPressed();
+  void BlockSloMo() { SloMo = false; }
+  void AllowSloMo() { SloMo = true; }
+  void RecoilScope();
+  void ShowHeadShot();
+  void ToggleToSquadMember1();
+  void ToggleToSquadMember2();
+  void ToggleToSquadMember3();
+  void ToggleToSquadMember4();
+  void setUserData(int rank, const std::string& name, int score);
+  void setPlayerDataInRow(int rank, const std::string& name, int score);
+  void OnEnemyKilled();
+  void OnDummyHit();
+  engine::Routine ShowHitCount();
+  float setBlinkingTime(float threshold);
+  float setFont(float speed);
+  engine::Routine TimerProgress();
+
   void awake() override;
   void start() override;
+  // The scope-shooter events are heard only while the HUD is enabled.
+  void on_enable() override;
   // The sound player outlives the level: its loops must not follow the player out.
   void on_disable() override;
 
@@ -138,6 +181,13 @@ class HudScript : public engine::Behaviour<HudScript> {
   void DisableAllEnemies();
   void playermovementdisabled();
   void onGameOver();
+  static void register_scope_methods(engine::MethodTable<HudScript>& m);
+  void unsubscribe();
+  void hideUnownedSquadButtons();
+  void toggleToSquadMember(int n);
+  engine::Routine waitOneFrame();
+  engine::EventToken playerGameOverToken_ = 0, exitGameOverToken_ = 0, enemyKilledToken_ = 0,
+                     dummyHitToken_ = 0;
   void DelayRateUs();
   void restoreVolumes();
   void showResultScreen();
