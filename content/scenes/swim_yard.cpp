@@ -1,11 +1,14 @@
 #include "content/scenes/swim_yard.h"
 
+#include "combat/fog.h"
 #include "combat/water_flip_normals.h"
+#include "combat/water_wave.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "player/camera_water_fog.h"
@@ -46,6 +49,7 @@ void build_swim_yard(engine::World& world) {
   surface->add<engine::MeshFilter>()->set_mesh(engine::Mesh::make_plane(10, 10));
   surface->add<engine::MeshRenderer>();
   surface->add<WaterFlipNormals>();
+  surface->add<WaterWave>();
 
   // Both within reach of a swimmer standing at (3, 0, -3), neither under his capsule.
   for (float x : {3.5f, 3.9f}) {
@@ -81,6 +85,14 @@ void build_swim_yard(engine::World& world) {
   auto* fog = cam->add<CameraWaterFog>();
   fog->outSideState = {{0.6f, 0.7f, 0.8f, 1}, {0.5f, 0.5f, 0.5f, 1}, 20, 300};
   fog->underwaterState = {{0.0f, 0.2f, 0.3f, 1}, {0.1f, 0.2f, 0.3f, 1}, 0, 15};
+
+  // A bank of mist over the pool that fades round the camera.
+  GameObject* mist = world.create("Mist");
+  mist->transform().set_position({0, 1, 15});
+  auto* particles = mist->add<engine::ParticleSystem>();
+  particles->play_on_awake = false;
+  particles->max_particles = 2000;
+  mist->add<Fog>()->relativeCamera = cam;
 
   auto* character = swimmer->add<Character3rdPerson>();
   character->relativeCamera = cam;

@@ -2,12 +2,16 @@
 // ledge and with the swords, and its camera with the underwater fog switch.
 #include <gtest/gtest.h>
 
+#include "combat/fog.h"
+#include "combat/water_wave.h"
 #include "content/scenes.h"
 #include "content/scenes/swim_yard.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input_driver.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "player/camera_water_fog.h"
 #include "player/character_3rd_person.h"
@@ -213,6 +217,56 @@ TEST_F(SwimYard, TheFogSwitchesAtTheSurface) {
     // The surface is turned over to be seen from below.
     EXPECT_EQ(water->transform().local_scale().y, c.under ? -1 : 1) << c.at.y << "," << c.at.z;
   }
+}
+
+// The surface waves only while the camera is nearer than its distance.
+TEST_F(SwimYard, TheSurfaceWavesOnlyWithTheCameraNearerThanItsDistance) {
+  camera->get<CharacterCamera>()->set_enabled(false);
+  engine::GameObject* surface = world.find("WaterSurface");
+  auto* wave = surface->get<WaterWave>();
+  frames(1);  // the yard's objects have started
+  const std::vector<Vec3> rest = wave->defaultVertices;
+  ASSERT_FALSE(rest.empty());
+  struct Case {
+    float away;
+    bool waves;
+  } cases[] = {{wave->distance - 0.1f, true}, {wave->distance, false}};
+  for (const Case& c : cases) {
+    std::shared_ptr<engine::Mesh> mesh = surface->get<engine::MeshFilter>()->mesh();
+    mesh->vertices = rest;
+    camera->transform().set_position(surface->transform().position() + Vec3(0, 0, c.away));
+    seconds(0.1);
+    float moved = 0;
+    for (std::size_t i = 0; i < rest.size(); ++i)
+      moved = std::max(moved, std::fabs(mesh->vertices[i].y - rest[i].y));
+    if (c.waves) {
+      EXPECT_GT(moved, 0) << c.away;
+      EXPECT_LE(moved, 0.06f + 1e-5f) << c.away;  // the four cosines' amplitudes
+    } else {
+      EXPECT_EQ(moved, 0) << c.away;
+    }
+  }
+}
+
+TEST_F(SwimYard, TheMistFadesOnlyItsFirstThousandParticlesNearTheCamera) {
+  camera->get<CharacterCamera>()->set_enabled(false);
+  const Vec3 eye = camera->transform().position();
+  auto* particles = world.find("Mist")->get<engine::ParticleSystem>();
+  std::vector<engine::Particle> cloud(Fog::kMaxParticles + 1);
+  for (engine::Particle& p : cloud) {
+    p.position = eye + Vec3(2, 0, 0);  // 2 of the 5 fade metres away: 40 % of its red
+    p.remaining_lifetime = p.start_lifetime = 100;
+  }
+  cloud[1].position = eye;  // right at the camera: black, so gone
+  cloud.back().position = eye + Vec3(0, 2, 0);
+  particles->set_particles(cloud);
+  frames(1);
+  const std::vector<engine::Particle>& left = particles->particles();
+  ASSERT_EQ(left.size(), cloud.size() - 1);
+  EXPECT_NEAR(left[0].color.r, 0.4f, 0.002f);
+  EXPECT_EQ(left[0].color.g, left[0].color.r);
+  EXPECT_EQ(left[0].color.a, 1);
+  EXPECT_EQ(left.back().color, engine::Color::white());  // past the thousand: untouched
 }
 
 }  // namespace
