@@ -13,6 +13,7 @@
 #include "content/scenes/startup.h"
 #include "content/scenes/swim_yard.h"
 #include "content/scenes/tank_level.h"
+#include "content/scenes/widget_canvas.h"
 #include "engine/scene/world.h"
 
 namespace content {
@@ -33,6 +34,7 @@ void register_scenes(engine::World& world) {
   world.register_scene(kAmbienceYardSceneName, 60, build_ambience_yard);
   world.register_scene(kDevYardSceneName, 61, build_dev_yard);
   world.register_scene(kScopeHudSceneName, 62, build_scope_hud);
+  world.register_scene(kWidgetCanvasSceneName, 64, build_widget_canvas);
   world.register_scene(kCameraYardSceneName, 63, build_camera_yard);
   world.register_scene(kSwimYardSceneName, 65, build_swim_yard);
 }

@@ -32,6 +32,7 @@ class TavrikEscape : public engine::Behaviour<TavrikEscape> {
   // The escape point works only once every guard of the level is dead.
   bool KillAllthenEscape = false;
   engine::Ref<engine::TextMesh> HealthPowerUp;
+  engine::Ref<engine::TextMesh> EquipedText;  // the chosen tool's hint (the tool panel writes it)
   bool firsttime = true;
   engine::ClipRef CollectSound;
   engine::Ref<engine::GameObject> HolyEffect;  // a template

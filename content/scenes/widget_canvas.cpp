@@ -1,0 +1,103 @@
+#include "content/scenes/widget_canvas.h"
+
+#include <string>
+
+#include "content/scenes/scene_ui.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_mesh.h"
+#include "level_flow/animate_modes_dialog.h"
+#include "level_flow/animate_tween_using_position_array.h"
+#include "level_flow/animatepopup.h"
+#include "level_flow/copy_text_on_enable.h"
+#include "level_flow/disbale_button_list.h"
+#include "level_flow/error_screen_handler.h"
+#include "level_flow/fade_out_and_destroy.h"
+#include "level_flow/fading.h"
+#include "level_flow/tavrik_escape.h"
+#include "level_flow/try_selection.h"
+#include "level_flow/ugui_sprite_glow_animation.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using scene_ui::node;
+
+AnimateTweenUsingPositionArray* slide(GameObject& g, float hiddenY) {
+  auto* s = g.add<AnimateTweenUsingPositionArray>();
+  s->positionTarget = {{0, 0, 0}, {0, hiddenY, 0}};
+  s->time = 0.3f;
+  g.transform().set_local_position({0, hiddenY, 0});
+  return s;
+}
+
+std::vector<engine::Ref<GameObject>> row(engine::World& world, GameObject& parent,
+                                         const char* prefix, int n) {
+  std::vector<engine::Ref<GameObject>> out;
+  for (int i = 0; i < n; ++i)
+    out.emplace_back(node(world, (prefix + std::to_string(i)).c_str(), parent));
+  return out;
+}
+
+}  // namespace
+
+void build_widget_canvas(engine::World& world) {
+  GameObject* canvas = world.create("Canvas");
+
+  auto* popup = node(world, "Popup", *canvas)->add<animatepopup>();
+  popup->positions = {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}};
+  popup->interval = 0.5f;
+
+  GameObject* quad = node(world, "FadingQuad", *canvas);
+  quad->add<engine::MeshRenderer>()->set_shared_material(engine::Material::create("Quad"));
+  auto* fade = quad->add<Fading>();
+  fade->FadingSpeed = 2;
+
+  GameObject* floating = node(world, "FloatingText", *canvas);
+  floating->add<engine::TextMesh>()->text = "+50";
+  floating->add<FadeOutAndDestroy>();
+
+  GameObject* glow = node(world, "Glow", *canvas);
+  glow->add<engine::Image>();
+  glow->add<UGUISpriteGlowAnimation>();
+
+  GameObject* error = node(world, "ErrorDialog", *canvas);
+  slide(*error, -800);
+  auto* handler = error->add<ErrorScreenHandler>();
+  handler->errorTxt = node(world, "Message", *error)->add<engine::TextMesh>();
+
+  GameObject* modes = node(world, "ModesDialog", *canvas, false);
+  auto* dialog = modes->add<AnimateModesDialog>();
+  dialog->Surv = slide(*node(world, "Survival", *modes), -500);
+  dialog->Esc = slide(*node(world, "Escape", *modes), -500);
+  dialog->Riot = slide(*node(world, "Riot", *modes), -500);
+
+  GameObject* copy = node(world, "CopyText", *canvas);
+  auto* mirror = copy->add<CopyTextOnEnable>();
+  mirror->source = node(world, "Source", *canvas)->add<engine::TextMesh>();
+  mirror->source->text = "Level 7";
+  mirror->destination = node(world, "Destination", *canvas)->add<engine::TextMesh>();
+
+  GameObject* lists = node(world, "ButtonLists", *canvas);
+  auto* buttons = lists->add<DisbaleButtonList>();
+  buttons->buttonsList = row(world, *lists, "Button", 5);
+  buttons->ClimbDisableList = row(world, *lists, "Climb", 3);
+
+  GameObject* tools = node(world, "ToolPanel", *canvas);
+  auto* pick = tools->add<TrySelection>();
+  pick->Buttons = row(world, *tools, "ToolButton", 7);
+  pick->Weapons = row(world, *tools, "Tool", 4);
+  pick->Weaponicons = row(world, *tools, "ToolIcon", 3);
+  pick->Weaponicons[2]->set_active(false);
+  pick->Pointer = node(world, "Pointer", *tools);
+  // The objectives component only carries the hint text here; its object stays off.
+  GameObject* hero = node(world, "Hero", *canvas, false);
+  auto* objectives = hero->add<TavrikEscape>();
+  objectives->EquipedText = node(world, "EquipedText", *canvas)->add<engine::TextMesh>();
+  pick->player = objectives;
+}
+
+}  // namespace content
