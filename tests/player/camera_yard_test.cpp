@@ -13,7 +13,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "player/camera_look_at.h"
+#include "player/camera_movement.h"
+#include "player/camera_movement_new.h"
+#include "player/camera_orbit.h"
 #include "player/hide_cursor.h"
+#include "player/mouse_look.h"
 #include "player/simple_smooth_mouse_look.h"
 #include "player/soldier_camera.h"
 #include "player/touch_drag_rotate.h"
@@ -194,6 +199,161 @@ TEST_F(CameraYard, TheCursorFlagsFlipWithTheirKey) {
   frames(2);
   EXPECT_FALSE(input.cursor_visible);
   EXPECT_EQ(input.cursor_lock, engine::CursorLockMode::Locked);
+}
+
+// Where each follow camera settles: the first check point, from behind the target up to straight
+// above it, from which it sees the target.
+struct FollowCase {
+  const char* name;
+  const char* camera;
+  bool cover;       // the low cover between the camera and the target is up
+  bool targetSeen;  // the target has its collider
+  float fraction;   // of the way from the standard to the above point; < 0: kept where it was
+};
+
+class CameraYardFollow : public CameraYard, public ::testing::WithParamInterface<FollowCase> {};
+
+TEST_P(CameraYardFollow, SettlesOnTheFirstCheckPointWithAFreeView) {
+  const FollowCase& c = GetParam();
+  using L = content::CameraYardLayout;
+  frames(1);
+  // The cover sits inactive in the scene, so it is reached through the yard's target list.
+  engine::GameObject* cover = nullptr;
+  for (engine::GameObject* g : world.root_objects())
+    if (g->name() == "Cover") cover = g;
+  ASSERT_NE(cover, nullptr);
+  cover->set_active(c.cover);
+  world.find("Target")->get<engine::BoxCollider>()->set_enabled(c.targetSeen);
+  auto* follow = world.find(c.camera)->get<CameraMovement>();
+  follow->newPos = {1, 2, 3};
+  seconds(0.2);
+  const Vec3 standard = L::kTarget + L::kBehind;
+  const Vec3 above = L::kTarget + Vec3(0, L::kBehind.length(), 0);
+  const Vec3 expected = c.fraction < 0 ? Vec3(1, 2, 3) : engine::lerp(standard, above, c.fraction);
+  EXPECT_NEAR(engine::distance(follow->newPos, expected), 0, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CameraYardFollow,
+    ::testing::Values(FollowCase{"FiveClear", "FollowCam", false, true, 0},
+                      FollowCase{"FiveCovered", "FollowCam", true, true, 0.25f},
+                      FollowCase{"EightCovered", "FollowCam8", true, true, 0.15f},
+                      // Nothing in the way and nothing hit: the five-point camera passes that.
+                      FollowCase{"FiveUnseen", "FollowCam", false, false, 0},
+                      // The eight-point one must reach the target itself, so it keeps its point.
+                      FollowCase{"EightUnseen", "FollowCam8", false, false, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CameraYard, TheWayPointFlightWaitsForItsSwitchAndGoesOnAtTheNextCheck) {
+  engine::GameObject* cam = world.find("FlyCam");
+  auto* flight = world.find("Flight")->get<CameraMovement_new>();
+  seconds(3);
+  EXPECT_EQ(cam->transform().local_position(), Vec3());
+  flight->callFunction = true;
+  const double on = now();
+  ASSERT_TRUE(until([&] { return cam->transform().local_position() != Vec3(); }, 2));
+  EXPECT_LE(now() - on, 1 + 1.5 / 60);
+  const double started = now();
+  const Vec3 stop1 = world.find("Stop1")->transform().local_position();
+  const Vec3 stop2 = world.find("Stop2")->transform().local_position();
+  ASSERT_TRUE(until([&] { return flight->isPointReached; }, 2));
+  EXPECT_NEAR(now() - started, 0.5, 1.5 / 60);
+  EXPECT_NEAR(engine::distance(cam->transform().local_position(), stop1), 0, 1e-4f);
+  const double reached = now();
+  // The second stop takes no time: reached within a frame once the flight checks again.
+  ASSERT_TRUE(
+      until([&] { return engine::distance(cam->transform().local_position(), stop2) < 1e-4f; }, 1));
+  EXPECT_LE(now() - reached, 0.1 + 2.5 / 60);
+  EXPECT_NEAR(cam->transform().local_euler_angles().y, 180, 0.5f);
+}
+
+TEST_F(CameraYard, TheOrbitHoldsStillOverTheInterfaceAndZoomsByItsDistance) {
+  engine::GameObject* orbit = world.find("OrbitCam");
+  auto* camera = orbit->get<CameraOrbit>();
+  frames(2);
+  const Vec3 at = orbit->transform().position();
+  hands().set_pointer_over_ui(true);
+  hands().mouse_down(0, {10, 10});
+  hands().set_axis("Mouse X", 3);
+  frames(1);
+  EXPECT_EQ(orbit->transform().position(), at);
+  hands().set_pointer_over_ui(false);
+  frames(1);
+  EXPECT_NE(orbit->transform().position(), at);
+  hands().mouse_up(0, {10, 10});
+  hands().set_axis("Mouse X", 0);
+
+  // One frame of the same scroll moves a distance of 5 half as far as one of 10.
+  auto step = [&](float from) {
+    camera->desiredDistance = from;
+    hands().set_axis("Mouse ScrollWheel", 0.1f);
+    frames(1);
+    hands().set_axis("Mouse ScrollWheel", 0);
+    return from - camera->desiredDistance;
+  };
+  const float far = step(10), near = step(5);
+  EXPECT_GT(far, 0);
+  EXPECT_NEAR(near, far / 2, 1e-4f);
+  for (float scroll : {-50.0f, 50.0f}) {
+    hands().set_axis("Mouse ScrollWheel", scroll);
+    seconds(2);
+    EXPECT_GE(camera->currentDistance, camera->minDistance);
+    EXPECT_LE(camera->currentDistance, camera->maxDistance);
+    EXPECT_FLOAT_EQ(camera->desiredDistance,
+                    scroll < 0 ? camera->maxDistance : camera->minDistance);
+  }
+}
+
+TEST_F(CameraYard, TheScrollZoomStepsTowardsItsEndsAndTheMouseLookKeepsItsPitchLimit) {
+  engine::GameObject* zoom = world.find("Zoom");
+  hands().set_axis("Mouse ScrollWheel", 0.5f);
+  frames(1);
+  EXPECT_NEAR(zoom->transform().local_position().z, 0.5f, 1e-5f);  // 1 x 0.5 x 1 towards zoomIn
+  hands().set_axis("Mouse ScrollWheel", 0);
+  frames(3);
+  EXPECT_NEAR(zoom->transform().local_position().z, 0.5f, 1e-5f);
+  hands().set_axis("Mouse ScrollWheel", -1);
+  seconds(1);
+  EXPECT_NEAR(zoom->transform().local_position().z, -2, 1e-5f);
+
+  auto* look = world.find("Look")->get<MouseLook2>();
+  hands().mouse_down(0, {10, 10});
+  hands().set_axis("Mouse Y", 7);
+  frames(20);
+  EXPECT_FLOAT_EQ(look->rotationY, look->maximumY);
+}
+
+TEST_F(CameraYard, ThePlainFollowersWatcherSpinnerAndMoverDoTheirOneThing) {
+  using L = content::CameraYardLayout;
+  engine::GameObject* watcher = world.find("Watcher");
+  frames(5);
+  EXPECT_EQ(watcher->transform().rotation(), engine::Quat::identity());  // not asked to look yet
+  watcher->get<CameraLookAt>()->startLookAt = true;
+  hands().press_key(engine::KeyCode::LeftArrow);
+  seconds(1);
+  hands().release_key(engine::KeyCode::LeftArrow);
+  seconds(4);
+  auto faces = [&](const char* name) {
+    const engine::Transform& t = world.find(name)->transform();
+    return engine::dot(t.forward(), (L::kTarget - t.position()).normalized());
+  };
+  EXPECT_NEAR(faces("Watcher"), 1, 1e-4f);
+  EXPECT_NEAR(faces("Trailer"), 1, 1e-3f);
+  const engine::Transform& trailer = world.find("Trailer")->transform();
+  EXPECT_NEAR(trailer.position().y, L::kTarget.y + 3, 0.05f);
+  // Each frame closes a sixtieth of what is left (frame time over a time of 1 s).
+  const int spun = static_cast<int>(std::lround(now() / world.options().frame_time));
+  const float left = L::kTarget.length() * std::pow(59.0f / 60, static_cast<float>(spun));
+  EXPECT_NEAR(engine::distance(world.find("Smooth")->transform().position(), L::kTarget), left,
+              left / 20);
+  // Half a degree a frame.
+  EXPECT_NEAR(world.find("Spinner")->transform().euler_angles().y,
+              std::fmod(0.5f * static_cast<float>(spun), 360.0f), 1.0f);
+  // A second of the left arrow at 10 a second: along the x-z diagonal.
+  const Vec3 moved = world.find("Mover")->transform().position();
+  EXPECT_NEAR(moved.x, -10, 0.2f);
+  EXPECT_NEAR(moved.z, 10, 0.2f);
+  EXPECT_EQ(moved.y, 0);
 }
 
 }  // namespace
