@@ -12,6 +12,7 @@
 #include "app/run_record.h"
 #include "combat/air_strike_script.h"
 #include "combat/bg_music.h"
+#include "combat/broken_screen.h"
 #include "combat/mine_item_script.h"
 #include "combat/pool_handler.h"
 #include "content/persistent_objects.h"
@@ -141,6 +142,7 @@ void reset_game_statics() {
   reset_wave_mode_statics();
   TestWorldLabels::reset_statics();
   scope_shooter::reset_statics();
+  BrokenScreen::reset_statics();
 }
 
 // --- one run ---------------------------------------------------------------------------

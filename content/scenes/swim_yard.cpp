@@ -1,12 +1,18 @@
 #include "content/scenes/swim_yard.h"
 
+#include "combat/broken_screen.h"
+#include "combat/disable_particle_distance.h"
 #include "combat/fog.h"
+#include "combat/mipmap2.h"
+#include "combat/set_particle_sorting_layer.h"
+#include "combat/sun.h"
 #include "combat/water_flip_normals.h"
 #include "combat/water_wave.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
@@ -28,6 +34,36 @@ GameObject* block(engine::World& world, const char* name, Vec3 centre, Vec3 size
   g->transform().set_position(centre);
   g->add<engine::BoxCollider>()->size = size;
   return g;
+}
+
+// The camera's other companions: a sun that keeps its offset, bubbles that run only near the
+// camera, pool tiles whose textures get a mip-map bias, and two broken screens by the far bank.
+void effects(engine::World& world, GameObject& cam) {
+  GameObject* sun = world.create("Sun");
+  sun->transform().set_position({50, 80, 50});
+  sun->add<Sun>()->relativeCamera = &cam;
+
+  GameObject* bubbles = world.create("Bubbles");
+  bubbles->transform().set_position({0, -3, 15});
+  bubbles->add<engine::ParticleSystem>()->play_on_awake = false;
+  bubbles->add<DisableParticleDistance>()->distance = L::kBubblesSeenWithin;
+
+  GameObject* tiles = world.create("PoolTiles");
+  tiles->transform().set_position({0, L::kPoolFloor, 15});
+  auto tileMaterial = engine::Material::create("PoolTiles");
+  tileMaterial->set_main_texture(engine::make_texture("PoolTiles"));
+  tileMaterial->set_texture(mipmap2::kBumpMap, engine::make_texture("PoolTilesBump"));
+  tiles->add<engine::MeshRenderer>()->set_shared_material(tileMaterial);
+  tiles->add<mipmap2>();
+
+  auto screenMaterial = engine::Material::create("Screen");
+  screenMaterial->set_main_texture(engine::make_texture("Static"));
+  for (float x : {-2.0f, 2.0f}) {
+    GameObject* screen = world.create("BrokenScreen");
+    screen->transform().set_position({x, 2, 24});
+    screen->add<engine::MeshRenderer>()->set_shared_material(screenMaterial);
+    screen->add<BrokenScreen>();
+  }
 }
 
 }  // namespace
@@ -93,6 +129,8 @@ void build_swim_yard(engine::World& world) {
   particles->play_on_awake = false;
   particles->max_particles = 2000;
   mist->add<Fog>()->relativeCamera = cam;
+  mist->add<SetParticleSortingLayer>()->sortingLayerName = "Foreground";
+  effects(world, *cam);
 
   auto* character = swimmer->add<Character3rdPerson>();
   character->relativeCamera = cam;

@@ -2,7 +2,11 @@
 // ledge and with the swords, and its camera with the underwater fog switch.
 #include <gtest/gtest.h>
 
+#include "combat/broken_screen.h"
+#include "combat/disable_particle_distance.h"
 #include "combat/fog.h"
+#include "combat/mipmap2.h"
+#include "combat/sun.h"
 #include "combat/water_wave.h"
 #include "content/scenes.h"
 #include "content/scenes/swim_yard.h"
@@ -10,9 +14,11 @@
 #include "engine/input/input_driver.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
 #include "player/camera_water_fog.h"
 #include "player/character_3rd_person.h"
 #include "player/character_camera.h"
@@ -26,9 +32,10 @@ class SwimYard : public vtest::CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
+    BrokenScreen::reset_statics();
     content::register_scenes(world);
     world.load_scene(content::kSwimYardSceneName);
-    frames(1);
+    frames(2);  // loaded in the first frame, started in the second
     swimmer = world.find("Swimmer");
     character = swimmer->get<Character3rdPerson>();
     body = swimmer->get<engine::Rigidbody>();
@@ -224,7 +231,6 @@ TEST_F(SwimYard, TheSurfaceWavesOnlyWithTheCameraNearerThanItsDistance) {
   camera->get<CharacterCamera>()->set_enabled(false);
   engine::GameObject* surface = world.find("WaterSurface");
   auto* wave = surface->get<WaterWave>();
-  frames(1);  // the yard's objects have started
   const std::vector<Vec3> rest = wave->defaultVertices;
   ASSERT_FALSE(rest.empty());
   struct Case {
@@ -267,6 +273,65 @@ TEST_F(SwimYard, TheMistFadesOnlyItsFirstThousandParticlesNearTheCamera) {
   EXPECT_EQ(left[0].color.g, left[0].color.r);
   EXPECT_EQ(left[0].color.a, 1);
   EXPECT_EQ(left.back().color, engine::Color::white());  // past the thousand: untouched
+}
+
+TEST_F(SwimYard, TheSunKeepsItsOffsetAndTheBubblesRunOnlyNearTheCamera) {
+  camera->get<CharacterCamera>()->set_enabled(false);
+  engine::GameObject* sun = world.find("Sun");
+  const Vec3 offset = sun->get<Sun>()->initialOffset;
+  EXPECT_GT(offset.length(), 50);  // from its place in the yard when it started
+  camera->transform().set_position(camera->transform().position() + Vec3(5, 1, -2));
+  frames(1);
+  EXPECT_NEAR(
+      engine::distance(sun->transform().position() - camera->transform().position(), offset), 0,
+      1e-4f);
+
+  engine::GameObject* bubbles = world.find("Bubbles");
+  auto* particles = bubbles->get<engine::ParticleSystem>();
+  const float within = content::SwimYardLayout::kBubblesSeenWithin;
+  struct Case {
+    float away;
+    bool playing;
+  } cases[] = {{within - 0.1f, true}, {within, false}, {within - 1, true}, {within + 5, false}};
+  for (const Case& c : cases) {
+    camera->transform().set_position(bubbles->transform().position() + Vec3(0, 0, c.away));
+    frames(1);
+    EXPECT_EQ(particles->is_playing(), c.playing) << c.away;
+    EXPECT_EQ(bubbles->get<DisableParticleDistance>()->play, c.playing) << c.away;
+  }
+}
+
+TEST_F(SwimYard, TheMistsLayerAndThePoolTilesMipMapBiasAreSetAtTheStart) {
+  EXPECT_EQ(world.find("Mist")->get<engine::ParticleSystem>()->sorting_layer_name, "Foreground");
+  engine::MaterialRef tiles = world.find("PoolTiles")->get<engine::Renderer>()->shared_material();
+  EXPECT_FLOAT_EQ(tiles->main_texture()->mip_map_bias, -0.5f);
+  EXPECT_FLOAT_EQ(tiles->texture(mipmap2::kBumpMap)->mip_map_bias, -0.5f);
+}
+
+TEST_F(SwimYard, TwoBrokenScreensShareOneMaterialWhoseOffsetJumpsOncePerScreenDrawn) {
+  camera->get<CharacterCamera>()->set_enabled(false);
+  std::vector<engine::Renderer*> screens;
+  for (engine::GameObject* g : world.objects_named("BrokenScreen"))
+    screens.push_back(g->get<engine::Renderer>());
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_EQ(screens[0]->shared_material(), screens[1]->shared_material());
+  EXPECT_EQ(screens[0]->shared_material(), BrokenScreen::brokenMaterial);
+  EXPECT_NE(BrokenScreen::brokenMaterial->name, "Screen");  // a copy, not the scene's own
+
+  struct Case {
+    Vec3 eye, forward;
+    float least, most;  // the jump in one frame: 1 to 2 per screen drawn
+  } cases[] = {{{0, 2, 14}, {0, 0, 1}, 2, 4}, {{0, 2, 14}, {0, 0, -1}, 0, 0}};
+  for (const Case& c : cases) {
+    camera->transform().set_position(c.eye);
+    camera->transform().set_forward(c.forward);
+    frames(1);
+    const float before = BrokenScreen::brokenMaterial->main_texture_offset().x;
+    frames(1);
+    const float jump = BrokenScreen::brokenMaterial->main_texture_offset().x - before;
+    EXPECT_GE(jump, c.least) << c.forward.z;
+    EXPECT_LE(jump, c.most) << c.forward.z;
+  }
 }
 
 }  // namespace
