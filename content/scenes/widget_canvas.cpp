@@ -3,18 +3,25 @@
 #include <string>
 
 #include "content/scenes/scene_ui.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_mesh.h"
+#include "level_flow/animate_mask.h"
 #include "level_flow/animate_modes_dialog.h"
 #include "level_flow/animate_tween_using_position_array.h"
 #include "level_flow/animatepopup.h"
+#include "level_flow/bg_flare_animaton.h"
+#include "level_flow/button_controller.h"
 #include "level_flow/copy_text_on_enable.h"
 #include "level_flow/disbale_button_list.h"
 #include "level_flow/error_screen_handler.h"
+#include "level_flow/fade_in_sprite.h"
 #include "level_flow/fade_out_and_destroy.h"
+#include "level_flow/fadein.h"
 #include "level_flow/fading.h"
+#include "level_flow/scene_to_ui_position.h"
 #include "level_flow/tavrik_escape.h"
 #include "level_flow/try_selection.h"
 #include "level_flow/ugui_sprite_glow_animation.h"
@@ -40,6 +47,46 @@ std::vector<engine::Ref<GameObject>> row(engine::World& world, GameObject& paren
   for (int i = 0; i < n; ++i)
     out.emplace_back(node(world, (prefix + std::to_string(i)).c_str(), parent));
   return out;
+}
+
+// The loops that run from the start: a shine sweep, a pulse, two flares, a bobbing pointer that
+// faces the camera, the freeze-button switch, an unseen colour fade and sprite counter.
+void decorations(engine::World& world, GameObject& canvas) {
+  GameObject* camera = world.create("Camera");
+  camera->set_tag("MainCamera");
+  camera->add<engine::Camera>();
+  camera->transform().set_position({0, 0, -50});
+
+  for (bool pingPong : {false, true}) {
+    GameObject* shine = node(world, pingPong ? "ShineBack" : "Shine", canvas);
+    auto* sweep = shine->add<AnimateMask>();
+    sweep->depthMask = node(world, "Mask", *shine);
+    sweep->targetPosition = {100, 0, 0};
+    sweep->IsPingPong = pingPong;
+  }
+  GameObject* pulse = node(world, "Pulse", canvas);
+  pulse->add<AnimateMask>()->ScalingObject = node(world, "Badge", *pulse);
+
+  for (bool vertical : {false, true}) {
+    GameObject* flare = node(world, vertical ? "FlareUp" : "FlareAcross", canvas);
+    flare->transform().set_local_position({3, 4, 5});
+    auto* f = flare->add<BGFlareAnimaton>();
+    f->selectedDir =
+        vertical ? BGFlareAnimaton::Direction::Vertical : BGFlareAnimaton::Direction::Horizontal;
+    f->P1 = -10;
+    f->P2 = 10;
+    f->ease = engine::Ease::Linear;
+  }
+
+  GameObject* pointer = node(world, "Marker", canvas);
+  pointer->transform().set_local_position({0, 2, 0});
+  pointer->add<SceneToUIPosition>()->isPointer = true;
+
+  GameObject* freeze = node(world, "FreezeButton", canvas, false);
+  node(world, "FreezeSwitch", canvas)->add<ButtonController>()->freezeButton = freeze;
+  node(world, "Tint", canvas)->add<Fadein>()->colors = {engine::Color::black(),
+                                                        engine::Color::white()};
+  node(world, "Sprite", canvas)->add<FadeInSprite>();
 }
 
 }  // namespace
@@ -98,6 +145,7 @@ void build_widget_canvas(engine::World& world) {
   auto* objectives = hero->add<TavrikEscape>();
   objectives->EquipedText = node(world, "EquipedText", *canvas)->add<engine::TextMesh>();
   pick->player = objectives;
+  decorations(world, *canvas);
 }
 
 }  // namespace content

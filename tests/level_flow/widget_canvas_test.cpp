@@ -7,20 +7,26 @@
 
 #include "content/scenes.h"
 #include "content/scenes/widget_canvas.h"
+#include "core/constants.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_mesh.h"
+#include "level_flow/animate_mask.h"
 #include "level_flow/animatepopup.h"
+#include "level_flow/button_controller.h"
 #include "level_flow/copy_text_on_enable.h"
 #include "level_flow/disbale_button_list.h"
 #include "level_flow/error_screen_handler.h"
+#include "level_flow/fade_in_sprite.h"
 #include "level_flow/fade_out_and_destroy.h"
 #include "level_flow/fading.h"
 #include "level_flow/try_selection.h"
 #include "tests/core/core_fixture.h"
 
 namespace {
+
+using engine::Vec3;
 
 class WidgetCanvas : public vtest::CoreTest {
  protected:
@@ -190,6 +196,106 @@ TEST_F(WidgetCanvas, OnceTheRodIsChosenTheAttackChoiceShowsItAgain) {
   EXPECT_EQ(active(pick->Weapons), (std::vector<bool>{false, true, false, false}));
   EXPECT_EQ(find("EquipedText")->get<engine::TextMesh>()->text,
             "You can cut the fence \n with the cutter");
+}
+
+TEST_F(WidgetCanvas, AShineWaitsItsDrawnDelayThenSweepsAgainFromTheStartOrBack) {
+  struct Sweep {
+    const char* name;
+    bool pingPong;
+  } sweeps[] = {{"Shine", false}, {"ShineBack", true}};
+  for (const Sweep& c : sweeps) {
+    auto* mask = find(c.name)->get<AnimateMask>();
+    // Whole seconds drawn from 3..4 and 4..7.
+    EXPECT_TRUE(mask->shineAnimTime == 3 || mask->shineAnimTime == 4) << c.name;
+    EXPECT_GE(mask->delayTime, 4) << c.name;
+    EXPECT_LE(mask->delayTime, 7) << c.name;
+    EXPECT_EQ(mask->delayTime, std::floor(mask->delayTime)) << c.name;
+  }
+  // Each sweep read just before its delay ends, at its end, and just past it.
+  const double started = now();
+  struct Reading {
+    double at[3];
+    float x[3];
+    int next = 0;
+  } readings[2];
+  for (int k = 0; k < 2; ++k) {
+    auto* mask = find(sweeps[k].name)->get<AnimateMask>();
+    const double end = started + mask->delayTime + mask->shineAnimTime;
+    readings[k].at[0] = started + mask->delayTime - 0.05;
+    readings[k].at[1] = end - 0.02;
+    readings[k].at[2] = end + 0.15;
+  }
+  ASSERT_TRUE(until(
+      [&] {
+        for (int k = 0; k < 2; ++k) {
+          Reading& r = readings[k];
+          if (r.next < 3 && now() >= r.at[r.next])
+            r.x[r.next++] = x((std::string(sweeps[k].name) + "/Mask").c_str());
+        }
+        return readings[0].next == 3 && readings[1].next == 3;
+      },
+      13));
+  for (int k = 0; k < 2; ++k) {
+    const Reading& r = readings[k];
+    EXPECT_EQ(r.x[0], 0) << sweeps[k].name;
+    EXPECT_NEAR(r.x[1], 100, 1) << sweeps[k].name;
+    // Just past the end: a restarted sweep is back near its start, a ping-pong one near its end.
+    if (sweeps[k].pingPong)
+      EXPECT_GT(r.x[2], 95) << sweeps[k].name;
+    else
+      EXPECT_LT(r.x[2], 5) << sweeps[k].name;
+  }
+}
+
+TEST_F(WidgetCanvas, ThePulseFlaresAndMarkerSwingBetweenTheirEnds) {
+  engine::Transform& badge = find("Pulse/Badge")->transform();
+  seconds(0.9);
+  EXPECT_EQ(badge.local_scale().x, 1);  // the pulse waits a second
+  seconds(3.2);
+  EXPECT_NEAR(badge.local_scale().x, 9, 0.1f);
+
+  float lowX = 1e9f, highX = -1e9f, lowY = 1e9f, highY = -1e9f, lowBob = 1e9f, highBob = -1e9f;
+  for (int i = 0; i < 150; ++i) {
+    frames(1);
+    const Vec3 across = find("FlareAcross")->transform().local_position();
+    lowX = std::min(lowX, across.x);
+    highX = std::max(highX, across.x);
+    EXPECT_EQ(across.y, 4);
+    EXPECT_EQ(across.z, 5);
+    const float up = find("FlareUp")->transform().position().y;
+    lowY = std::min(lowY, up);
+    highY = std::max(highY, up);
+    EXPECT_EQ(find("FlareUp")->transform().local_position().x, 3);
+    lowBob = std::min(lowBob, y("Marker"));
+    highBob = std::max(highBob, y("Marker"));
+  }
+  EXPECT_NEAR(lowX, -10, 0.5f);
+  EXPECT_NEAR(highX, 10, 0.5f);
+  EXPECT_NEAR(lowY, -10, 0.5f);
+  EXPECT_NEAR(highY, 10, 0.5f);
+  EXPECT_NEAR(lowBob, 2, 0.05f);
+  EXPECT_NEAR(highBob, 7, 0.05f);
+  // The marker faces the camera.
+  const engine::Transform& marker = find("Marker")->transform();
+  const Vec3 eye = world.find("Camera")->transform().position();
+  EXPECT_NEAR(engine::dot(marker.forward(), (eye - marker.position()).normalized()), 1, 1e-4f);
+}
+
+TEST_F(WidgetCanvas, TheFreezeSwitchLeavesTheButtonAtEveryLevelAndTheSpriteCountStopsPastOne) {
+  engine::GameObject* button = find("FreezeButton");
+  EXPECT_FALSE(button->active_self());
+  auto* freeze = find("FreezeSwitch")->get<ButtonController>();
+  for (int level : {1, 20, Constants::MagicMoveTutoral}) {
+    freeze->UpdateButton(level);
+    EXPECT_FALSE(button->active_self()) << level;
+  }
+  freeze->UpdateButton(Constants::MagicMoveTutoral + 1);
+  EXPECT_TRUE(button->active_self());
+
+  auto* sprite = find("Sprite")->get<FadeInSprite>();
+  seconds(2);
+  EXPECT_GT(sprite->alpha, 1);
+  EXPECT_LE(sprite->alpha, 1 + world.options().frame_time + 1e-6);
 }
 
 }  // namespace
