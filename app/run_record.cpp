@@ -76,6 +76,9 @@ std::optional<RunRecord> RunRecord::parse(const std::string& text, std::string* 
       inputs = true;
       break;
     }
+    // A value that held a line break or a stray CR would not write out as it read.
+    for (unsigned char c : line)
+      if (c < 0x20 || c == 0x7f) return at("control character in the header");
     auto sp = line.find(' ');
     std::string key = line.substr(0, sp);
     std::string value = sp == std::string::npos ? "" : line.substr(sp + 1);
@@ -110,6 +113,7 @@ std::optional<RunRecord> RunRecord::parse(const std::string& text, std::string* 
     }
   }
   if (!inputs) return fail("no inputs section");
+  if (r.header.clock_start.empty()) return fail("no clock line");
   std::string why;
   auto script = engine::InputScript::parse(std::string_view(text).substr(pos), &why);
   if (!script) {

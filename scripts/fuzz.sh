@@ -3,14 +3,15 @@
 # UndefinedBehaviorSanitizer) and runs each for a bounded time on a copy of its
 # seeds and past findings. A crash, a sanitizer report, a leak or an input that
 # hangs fails the run; the input is left in build/fuzz/findings/<target>/.
-# Usage: scripts/fuzz.sh [seconds per target]   (default: 50)
+# Usage: scripts/fuzz.sh [seconds per target]   (default: 25, a few minutes in all)
+# JOBS sets the build's parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-50}
+seconds=${1:-25}
 targets=(level_definition settings run_record input_script catalogue promo_record prefs_open)
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j 4 --target "${targets[@]/#/fuzz_}"
+cmake --build --preset fuzz -j "${JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 
 work=build/fuzz/work
 findings=build/fuzz/findings

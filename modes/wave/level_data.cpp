@@ -9,9 +9,12 @@
 namespace {
 
 void reject_unknown(engine::JsonReader& r, std::initializer_list<const char*> keys) {
-  for (const auto& [name, value] : r.json().members())
+  // The name is captured by a lambda: a structured binding there is beyond clang 14.
+  for (const auto& member : r.json().members()) {
+    const auto& name = member.first;
     if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return name == k; }))
       r.fail(name, "not a field of this record");
+  }
 }
 
 }  // namespace

@@ -58,6 +58,12 @@ TEST(RunRecord, RefusesBadCountsClocksAndInputsNamingTheLine) {
       {"clock 2026-12-26T04:00:00Z", "clock yesterday", "line 4: bad clock \"yesterday\""},
       {"answer 1 300", "answer 1", "line 10: bad answer"},
       {"answer 1 300", "answer -1 300", "line 10: bad answer"},
+      // Each header line is one line of text; what it holds must write out as it read.
+      {"start level 3 escape", "start level 3\r escape", "line 7: control character"},
+      {"save 00ff", "save 00ff\r\r", "line 5: control character"},
+      {"version vostrand 0.1", "version vostrand\t0.1", "line 6: control character"},
+      // Without its clock a replay would run at no date at all.
+      {"clock 2026-12-26T04:00:00Z\n", "", "no clock line"},
       // The one input event sits on line 13, below the script's own comment line.
       {"12 stick move", "12 stick move extra", "line 13: inputs: unexpected"},
       {"12 stick move", "x stick move", "line 13: inputs: bad frame"},
