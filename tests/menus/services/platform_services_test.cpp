@@ -11,6 +11,7 @@
 #include "menus/services/ga_manager.h"
 #include "menus/services/leader_board_manager.h"
 #include "menus/services/local_push_notification_manager.h"
+#include "menus/services/placement_ad_manager.h"
 #include "menus/services/play_services_manager.h"
 #include "menus/services/rank_data.h"
 #include "tests/menus/services/startup_fixture.h"
@@ -148,6 +149,49 @@ TEST_F(PlatformServices, APurchaseEventKeepsItsItemButNeverItsReceipt) {
   EXPECT_EQ(event.text, "1.99:gold:pack_small");
   EXPECT_EQ(event.text.find("receipt-token"), std::string::npos);
   EXPECT_EQ(event.text.find("sig-456"), std::string::npos);
+}
+
+// The placement advert manager only notes each request in the debug log:
+// nothing on pause, nothing per frame, its platform tokens never shown, and
+// it lives on through every scene that follows.
+TEST_F(PlatformServices, PlacementRequestsOnlyWriteADebugLineAndTheManagerOutlivesEveryScene) {
+  engine::GameObject* o = world.create("PlacementAdManager");
+  auto* ads = o->add<PlacementAdManager>();
+  ads->androidAppToken = "android-token-1";
+  ads->androidAppSecret = "android-secret-2";
+  ads->iosAppToken = "ios-token-3";
+  ads->iosAppSecret = "ios-secret-4";
+  frames(1);
+  auto mentions = [&](const std::string& what) {
+    std::size_t n = 0;
+    for (const engine::LogLine& l : world.log().lines())
+      n += l.text.find(what) != std::string::npos;
+    return n;
+  };
+  world.application_pause(true);
+  world.application_pause(false);
+  seconds(2);
+  EXPECT_EQ(mentions("PlacementAdManager"), 0u);
+
+  for (const char* placement : {"level_end", "main menu"}) {
+    ads->SendContentRequest(placement);
+    const engine::LogLine& line = world.log().lines().back();
+    EXPECT_EQ(line.level, engine::LogLevel::Debug);
+    const std::string name = placement;
+    ASSERT_GE(line.text.size(), name.size());
+    EXPECT_EQ(line.text.substr(line.text.size() - name.size()), name) << line.text;
+  }
+  EXPECT_EQ(mentions("PlacementAdManager"), 2u);
+  for (const char* secret : {"android-token-1", "android-secret-2", "ios-token-3", "ios-secret-4"})
+    EXPECT_EQ(mentions(secret), 0u) << secret;
+
+  world.register_scene("Elsewhere", 90, [](engine::World& w) { w.create("Nothing"); });
+  for (const char* scene : {"Menu", "Elsewhere", "Menu"}) {
+    SCOPED_TRACE(scene);
+    load(scene);
+    ASSERT_TRUE(until([&] { return world.active_scene() == scene; }, 5));
+    EXPECT_EQ(world.find_object_of_type<PlacementAdManager>(), ads);
+  }
 }
 
 }  // namespace
