@@ -67,6 +67,32 @@ TEST_P(EveryEscapeLevel, IsWonByTheAutopilotOnAFreshSave) {
       << ::testing::PrintToString(r.changed);
 }
 
+// Every level's autopilot run, replayed from the text its recording writes,
+// plays the same frames to the same analytics, saved values and result.
+TEST_P(EveryEscapeLevel, ReplaysItsRecordedRunFrameForFrame) {
+  const int level = GetParam();
+  std::ostringstream out, err;
+  app::PlayReport played = app::run_play(autopilot_in_level(level), out, err);
+  ASSERT_EQ(played.results.size(), 1u) << played.ending;
+  ASSERT_FALSE(played.recording.inputs.events.empty());
+
+  // Through the text a file holds, so what --record writes is what replays.
+  std::string why;
+  auto back = app::RunRecord::parse(played.recording.to_text(), &why);
+  ASSERT_TRUE(back) << why;
+
+  app::PlayOptions o = replay_in_level(level, *back);
+  std::ostringstream out2, err2;
+  app::PlayReport replayed = app::run_play(o, out2, err2);
+
+  EXPECT_EQ(replayed.exit_code, 0) << err2.str();
+  EXPECT_EQ(replayed.frames, played.frames);
+  EXPECT_EQ(replayed.events, played.events);
+  EXPECT_EQ(replayed.changed, played.changed);
+  EXPECT_EQ(results_text(replayed), results_text(played));
+  EXPECT_EQ(replayed.recording.inputs.events, played.recording.inputs.events);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, EveryEscapeLevel, ::testing::Range(1, 22),
                          [](const ::testing::TestParamInfo<int>& p) {
                            return "Level" + std::to_string(p.param);
@@ -150,29 +176,6 @@ TEST(Autopilot, TheRunReportsTheFrameRateTheHeroAsksFor) {
 }
 
 // --- recorded runs ----------------------------------------------------------------------
-
-TEST(RecordedRun, ReplaysAnAutopilotRunToTheSameEventsSavedValuesAndResult) {
-  std::ostringstream out, err;
-  app::PlayReport played = app::run_play(autopilot_in_level(3), out, err);
-  ASSERT_EQ(played.results.size(), 1u) << played.ending;
-  ASSERT_FALSE(played.recording.inputs.events.empty());
-
-  // Through the text a file holds, so what --record writes is what replays.
-  std::string why;
-  auto back = app::RunRecord::parse(played.recording.to_text(), &why);
-  ASSERT_TRUE(back) << why;
-
-  app::PlayOptions o = replay_in_level(3, *back);
-  std::ostringstream out2, err2;
-  app::PlayReport replayed = app::run_play(o, out2, err2);
-
-  EXPECT_EQ(replayed.exit_code, 0) << err2.str();
-  EXPECT_EQ(replayed.frames, played.frames);
-  EXPECT_EQ(replayed.events, played.events);
-  EXPECT_EQ(replayed.changed, played.changed);
-  EXPECT_EQ(results_text(replayed), results_text(played));
-  EXPECT_EQ(replayed.recording.inputs.events, played.recording.inputs.events);
-}
 
 // --seconds bounds a replay as it bounds any run.
 TEST(RecordedRun, ATimeLimitBoundsAReplay) {
