@@ -87,6 +87,7 @@ double Autopilot::now() const {
 Autopilot::Screen Autopilot::look() const {
   if (can_tap("NextButton") || can_tap("RetryButton")) return Screen::Result;
   if (tank_in_charge()) return Screen::Tank;
+  if (ending_plays()) return Screen::Ending;
   const bool hero = world_.find_with_tag(Constants::MORLUN_TAG_PLAYER) != nullptr;
   // The play controls show once the mission has begun; the begin button may
   // stay behind on its slid-away panel.
@@ -116,6 +117,9 @@ void Autopilot::tick() {
       break;
     case Screen::Play:
       play();
+      break;
+    case Screen::Ending:
+      watch_ending();
       break;
     case Screen::Tank:
       play_tank();

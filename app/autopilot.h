@@ -49,7 +49,7 @@ class Autopilot {
   const std::string& stuck() const { return stuck_; }
 
  private:
-  enum class Screen { Menu, Begin, Play, Tank, Result };
+  enum class Screen { Menu, Begin, Play, Ending, Tank, Result };
 
   Screen look() const;
   void play();
@@ -83,6 +83,12 @@ class Autopilot {
   void walk_to(engine::GameObject& hero, engine::Vec3 goal, const std::string& name, bool careful);
   void fight(engine::GameObject& hero, engine::GameObject& guard);
   void note_trouble(const std::string& what);
+
+  // --- scripted endings (autopilot_endings.cpp) --------------------------------
+  // A level ending plays out: the hero may be gone into a car or a bed, and
+  // the screen is neither play nor a menu until the result shows.
+  bool ending_plays() const;
+  void watch_ending();
 
   // --- the hero's other actions (autopilot_actions.cpp) ------------------------
   // Key button at a door, freeze when caught, holding the stick on a climb;

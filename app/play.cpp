@@ -33,6 +33,7 @@
 #include "engine/scene/world.h"
 #include "engine/services/analytics.h"
 #include "level_content/level19_cine1.h"
+#include "level_content/level2_cinematics.h"
 #include "level_content/player_level_end_escape.h"
 #include "level_content/stop_player_to_open_door.h"
 #include "level_content/tutorial_scripts.h"
@@ -124,6 +125,7 @@ void reset_game_statics() {
   StopPlayerToOpenDoor::isPlayerHasKey = false;
   StopPlayerToOpenDoor::isPlayerShoot = false;
   Level19Cine1::playerGetFirstHint = 0;
+  Level2Cinematics::policeSurroundPlayer = false;
   EnemyPetrol::is_reached_at_destination = false;
   CameraRotation::isBtnClicked = false;
   CameraRotation::x = CameraRotation::y = CameraRotation::rotationFactor = 0;

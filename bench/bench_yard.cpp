@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -236,6 +237,55 @@ void RawCrowd::frame(std::vector<Vec3>& positions) {
     float dx = goal.x - a->npos[0], dz = goal.z - a->npos[2];
     if (dx * dx + dz * dz < m.arrive_sq) m.request(i);
   }
+}
+
+struct RawPathQuery::Impl {
+  dtNavMesh* mesh = nullptr;
+  dtNavMeshQuery* query = nullptr;
+  dtQueryFilter filter;
+  std::vector<dtPolyRef> polys = std::vector<dtPolyRef>(256);
+  std::vector<float> straight = std::vector<float>(3 * 64);
+
+  ~Impl() {
+    dtFreeNavMeshQuery(query);
+    dtFreeNavMesh(mesh);
+  }
+};
+
+RawPathQuery::RawPathQuery(const engine::NavGeometry& geometry,
+                           const engine::NavBakeSettings& settings)
+    : impl_(std::make_unique<Impl>()) {
+  Impl& m = *impl_;
+  engine::NavBakeResult baked = engine::bake_nav_data(geometry, settings);
+  if (baked.data.empty()) return;
+  auto* data =
+      static_cast<unsigned char*>(dtAlloc(static_cast<int>(baked.data.size()), DT_ALLOC_PERM));
+  std::memcpy(data, baked.data.data(), baked.data.size());
+  m.mesh = dtAllocNavMesh();
+  m.mesh->init(data, static_cast<int>(baked.data.size()), DT_TILE_FREE_DATA);
+  m.query = dtAllocNavMeshQuery();
+  m.query->init(m.mesh, 2048);
+}
+
+RawPathQuery::~RawPathQuery() = default;
+
+int RawPathQuery::corners(Vec3 from, Vec3 to) {
+  Impl& m = *impl_;
+  if (!m.query) return 0;
+  const float ext[3] = {2, 4, 2};
+  float a[3] = {from.x, from.y, from.z}, b[3] = {to.x, to.y, to.z}, na[3], nb[3];
+  dtPolyRef ra = 0, rb = 0;
+  m.query->findNearestPoly(a, ext, &m.filter, &ra, na);
+  m.query->findNearestPoly(b, ext, &m.filter, &rb, nb);
+  if (!ra || !rb) return 0;
+  int count = 0;
+  m.query->findPath(ra, rb, na, nb, &m.filter, m.polys.data(), &count,
+                    static_cast<int>(m.polys.size()));
+  if (count == 0) return 0;
+  int corners = 0;
+  m.query->findStraightPath(na, nb, m.polys.data(), count, m.straight.data(), nullptr, nullptr,
+                            &corners, static_cast<int>(m.straight.size() / 3));
+  return corners;
 }
 
 void report_raw(benchmark::State& state, RawCrowd& crowd, RawBullet& bullet,

@@ -100,6 +100,24 @@ double micros_per_frame(int frames, F&& f) {
 
 // Times `frames` frames of the crowd, then of Bullet fed the crowd's
 // positions, and prints raw_crowd_us, raw_bullet_us and raw_total_us.
+// Detour path queries on a fresh bake of `geometry`, as the navigation
+// server answers one: the nearest polygons of both ends, the polygon path and
+// its corners.
+class RawPathQuery {
+ public:
+  RawPathQuery(const engine::NavGeometry& geometry, const engine::NavBakeSettings& settings);
+  ~RawPathQuery();
+  RawPathQuery(const RawPathQuery&) = delete;
+  RawPathQuery& operator=(const RawPathQuery&) = delete;
+
+  // The number of corners of the path; 0 when there is none or no bake.
+  int corners(Vec3 from, Vec3 to);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
 void report_raw(benchmark::State& state, RawCrowd& crowd, RawBullet& bullet,
                 std::vector<Vec3>& positions, Vec3 hero, int frames);
 

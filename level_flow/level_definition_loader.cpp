@@ -1,6 +1,8 @@
 #include "level_flow/level_definition_loader.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/resources/json.h"
@@ -99,6 +101,7 @@ void for_each_position(const TavrikSpawnDef& d, F&& f) {
   markers("SpiderWebPositions", d.SpiderWebPositions);
   markers("InvisibleLaserPositions", d.InvisibleLaserPositions);
   markers("TextOnWall", d.TextOnWall);
+  if (d.Ending) f("Ending.position", d.Ending->pose.position);
 }
 
 bool inside(engine::Vec3 p, const std::pair<engine::Vec3, engine::Vec3>& box) {
@@ -150,6 +153,9 @@ std::vector<std::string> validate_definition(const TavrikSpawnDef& def,
     c.index("Floors[" + std::to_string(i) + "]", def.Floors[i], counts.floorImages,
             "floor pictures");
   if (!def.randomBGSound) c.index("BGMusicID", def.BGMusicID, counts.music, "music clips");
+  if (def.Ending && std::find(std::begin(kEndingNames), std::end(kEndingNames), def.Ending->name) ==
+                        std::end(kEndingNames))
+    c.fail("Ending.name", "\"" + def.Ending->name + "\" is not an ending the scene knows");
 
   if (counts.area)
     for_each_position(def, [&](const std::string& field, engine::Vec3 p) {

@@ -2,7 +2,8 @@
 // that will build it. A definition is rejected, with every fault named as
 // "<path>: <field>: <reason>", when it cannot be read, when it has no
 // playerPosition, when an escape level has no EscapeCheckPint, when a
-// template index lies outside the scene's templates, when its hints leave
+// template index lies outside the scene's templates, when it names an
+// ending the scene does not know, when its hints leave
 // the scene no spare hint object, or when a position lies outside the scene's area.
 #pragma once
 

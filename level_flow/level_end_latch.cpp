@@ -7,7 +7,15 @@ LevelEndLatch& LevelEndLatch::of(engine::World& world) {
 }
 
 bool LevelEndLatch::take(Outcome outcome) {
-  if (taken() || outcome == Outcome::None) return false;
+  if (outcome_ != Outcome::None || outcome == Outcome::None) return false;
+  if (held_ && outcome != Outcome::Won) return false;
   outcome_ = outcome;
+  held_ = false;
+  return true;
+}
+
+bool LevelEndLatch::hold() {
+  if (taken()) return false;
+  held_ = true;
   return true;
 }

@@ -272,6 +272,15 @@ void read_kid(JsonReader& r, KidMarker& m) {
   f.reject_unknown();
 }
 
+void read_ending(JsonReader& r, std::optional<EndingMarker>& out) {
+  out.emplace();
+  EndingMarker& m = *out;
+  if (!r.has("name")) r.fail("name", "missing");
+  Fields f(r);
+  f.opt("name", m.name).inline_pose(m.pose).opt("hintTarget", m.hintTarget);
+  f.reject_unknown();
+}
+
 }  // namespace
 
 void read(JsonReader& r, TavrikSpawnDef& d) {
@@ -346,7 +355,8 @@ void read(JsonReader& r, TavrikSpawnDef& d) {
       .opt("freezeRange", d.freezeRange)
       .enumeration("selectLiftFloor", d.selectLiftFloor, kFloors)
       .enumeration("currentFloor", d.currentFloor, kFloors)
-      .opt("allowLiftInThisLevel", d.allowLiftInThisLevel);
+      .opt("allowLiftInThisLevel", d.allowLiftInThisLevel)
+      .opt("Ending", d.Ending, read_ending);
   // A note for the people who edit the file; not part of the record.
   f.accept("_comment");
   f.reject_unknown();
@@ -389,6 +399,9 @@ std::vector<std::string> definition_field_names(const std::string& record) {
   } else if (record == "kids_positions") {
     KidMarker m;
     read_kid(r, m);
+  } else if (record == "Ending") {
+    std::optional<EndingMarker> m;
+    read_ending(r, m);
   }
   g_key_sink = nullptr;
   return keys;

@@ -82,6 +82,26 @@ struct KidMarker {
   bool CollideAndFollow = false;
 };
 
+// The scripted ending a level carries besides its escape point: which one
+// (`kEndingNames`), where it stands and, for an ending on the goal counter,
+// the hints it waits for.
+struct EndingMarker {
+  std::string name;
+  Pose pose;
+  int hintTarget = 0;
+};
+inline constexpr const char* kEndingNames[] = {"PlayerLevelEndEscape",
+                                               "HighJackPlan",
+                                               "EscapeFrom",
+                                               "F8Escape",
+                                               "F9Escape",
+                                               "HeliEscape",
+                                               "GoToSleep",
+                                               "PlayerHideInDumbster",
+                                               "PlayerChangeCloth",
+                                               "Level19Cine1",
+                                               "Level2Cinematics"};
+
 struct TavrikSpawnDef {
   std::vector<LightMarker> Lights;
   int LevelPoint = 10;
@@ -154,6 +174,7 @@ struct TavrikSpawnDef {
   LiftFloors::Floors selectLiftFloor = LiftFloors::Floors::NotSelected;
   LiftFloors::Floors currentFloor = LiftFloors::Floors::NotSelected;
   bool allowLiftInThisLevel = false;
+  std::optional<EndingMarker> Ending;
 };
 
 // Reads a definition; a field of the wrong type, an unknown enumeration name
@@ -162,6 +183,6 @@ void read(engine::JsonReader& r, TavrikSpawnDef& def);
 
 // The field names the reader accepts for a record kind ("TavrikSpawnDef",
 // "Pose", "positions", "civilians", "hurdle_positions", "PopUpDes", "Lights",
-// "FireStuff", "LaserPositions", "TextOnWall", "kids_positions"), for checking
+// "FireStuff", "LaserPositions", "TextOnWall", "kids_positions", "Ending"), for checking
 // the schema file against the reader.
 std::vector<std::string> definition_field_names(const std::string& record);

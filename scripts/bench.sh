@@ -14,7 +14,7 @@ csv=$(mktemp)
 trap 'rm -f "$csv"' EXIT
 # One run per family: the CSV's columns (its counters) are those of the first
 # family it meets.
-for family in BM_GuardsWithBrains BM_LevelFrame 'BM_LevelBuild/' BM_LevelBuildBaking BM_Campaign; do
+for family in BM_GuardsWithBrains BM_LevelFrame 'BM_LevelBuild/' BM_LevelBuildBaking BM_Campaign BM_GuideArrows; do
   build/default/vostrand_bench --benchmark_filter="^$family" \
     --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
     --benchmark_format=csv 2>/dev/null >>"$csv"
@@ -38,6 +38,9 @@ awk -F, '
       row("level " arg " build, baking", t " " unit, "-", "", "-")
     } else if (name ~ /^BM_LevelBuild/) {
       row("level " arg " build, bake from cache", t " " unit, "-", "", arg == 1 ? "< 20 ms" : "-")
+    } else if (name ~ /^BM_GuideArrows/) {
+      ours = $col["arrows_us"]; base = $col["raw_paths_us"]
+      row(arg " guide arrows, their pass a frame", ours " us", base " us", base > 0 ? ours / base : "", "-")
     } else if (name ~ /^BM_Campaign/) {
       row("campaign, game s per wall s", $col["game_s_per_wall_s"], "-", "", ">= 500")
       row("campaign replay, game s per wall s", $col["replay_game_s_per_wall_s"], "-", "", "-")

@@ -7,6 +7,7 @@
 #include "content/layers.h"
 #include "content/scenes/compound_map.h"
 #include "content/scenes/heat_meter_hud.h"
+#include "content/scenes/quorvale_endings.h"
 #include "content/scenes/quorvale_hud.h"
 #include "content/templates/bystander.h"
 #include "content/templates/guard.h"
@@ -353,6 +354,9 @@ void build_quorvale(engine::World& world) {
     if (GameObject* canvas = world.find("HUDCanvas")) build_heat_meter_hud(world, *canvas, *heat);
   for (auto* seq : world.find_objects_of_type<HintsSerialActivation>(true))
     if (seq->Hints.empty()) seq->Hints = hints;
+
+  // --- the scripted endings a level may carry (they call the HUD) --------------------
+  if (hero && rigCopy) build_quorvale_endings(world, *hero, *rigCopy, *checkpoint);
 }
 
 }  // namespace content

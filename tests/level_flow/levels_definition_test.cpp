@@ -137,6 +137,22 @@ TEST_F(LevelFiles, TheSchemaDocumentsExactlyTheFieldsTheReaderTakes) {
     EXPECT_EQ(names(props[list]["items"]["properties"]), fields(list)) << list;
   }
   EXPECT_EQ(names(schema.value["$defs"]["pose"]["properties"]), fields("Pose"));
+  EXPECT_EQ(names(props["Ending"]["properties"]), fields("Ending"));
+}
+
+// The levels with a scripted ending name it; every other is won at its escape point.
+TEST_F(LevelFiles, TheLevelsWithAScriptedEndingCarryIt) {
+  for (int level = 1; level <= 21; ++level) {
+    DefinitionLoad loaded = load_definition(resources, escape_definition_path(level),
+                                            content::quorvale_template_counts());
+    ASSERT_TRUE(loaded.def) << loaded.error();
+    const char* expected = level == 2    ? "GoToSleep"
+                           : level == 3  ? "HeliEscape"
+                           : level == 19 ? "Level19Cine1"
+                                         : "";
+    SCOPED_TRACE(level);
+    EXPECT_EQ(loaded.def->Ending ? loaded.def->Ending->name : "", expected);
+  }
 }
 
 // The records the level screen and the result screen's Next copy into the
@@ -227,6 +243,13 @@ TEST(LevelDefinition, BrokenDefinitionsAreRefusedNamingTheFileAndField) {
       {R"("positions": [{"position": [3, 0, 3], "PetrolPositionsList": [[3, 0, 3], [500, 0, 3]]}])",
        "positions[0].PetrolPositionsList[1]: (500, 0, 3)"},
       {R"("Doors": [{"position": [-0.5, 0, 3]}])", "Doors[0]: (-0.5, 0, 3)"},
+      {R"("Ending": {"name": "Teleporter", "position": [5, 0, 5]})",
+       "Ending.name: \"Teleporter\" is not an ending"},
+      {R"("Ending": {"position": [5, 0, 5]})", "Ending.name: missing"},
+      {R"("Ending": {"name": "HeliEscape"})", "Ending.position: missing"},
+      {R"("Ending": {"name": "HeliEscape", "position": [5, 0, 5], "hintTraget": 2})",
+       "Ending.hintTraget: not a field"},
+      {R"("Ending": {"name": "HeliEscape", "position": [5, 0, 1e30]})", "Ending.position: (5, 0"},
   };
   for (const Case& k : cases) {
     // Later members of the same name win in the reader, so the change goes last.
