@@ -100,6 +100,7 @@ Autopilot::Screen Autopilot::look() const {
 void Autopilot::tick() {
   if (!stuck_.empty()) return;
   const Screen screen = look();
+  if (screen != Screen::Play) release_fire_stick();
   watch_menus(screen == Screen::Menu);
   if (!stuck_.empty()) {
     let_go();
@@ -202,12 +203,9 @@ void Autopilot::menus() {
 
 // --- sticks ------------------------------------------------------------------------
 
-void Autopilot::steer(Vec3 world_direction, float strength) {
+Vec2 Autopilot::stick_toward(Vec3 world_direction) const {
   Vec3 d = flat(world_direction);
-  if (d.sqr_length() < 1e-8f) {
-    let_go();
-    return;
-  }
+  if (d.sqr_length() < 1e-8f) return {0, 0};
   d = d.normalized();
   // The controller turns the stick by the main camera and flattens it onto
   // the ground: solve that mapping backwards for the stick that gives `d`.
@@ -223,11 +221,17 @@ void Autopilot::steer(Vec3 world_direction, float strength) {
   } else {
     s = {engine::dot(d, r), engine::dot(d, f)};
   }
+  if (s.length() < 1e-6f) return {0, 0};
+  return s.normalized();
+}
+
+void Autopilot::steer(Vec3 world_direction, float strength) {
+  Vec2 s = stick_toward(world_direction);
   if (s.length() < 1e-6f) {
     let_go();
     return;
   }
-  s = s.normalized() * strength;
+  s = s * strength;
   // Quantised, and sent only when it changes: a recording stays short and
   // its values read back exactly.
   s = {std::round(s.x * 256) / 256, std::round(s.y * 256) / 256};
@@ -313,9 +317,11 @@ void Autopilot::play() {
   // is what the screen showed the frame before.
   if (auto* health = hero->get<HealthController>(); health && health->health > 0)
     last_alive_ = situation();
+  GameObject* target = arrow_target(*hero);
+  if (shoot(*hero, target ? nullptr : guard)) return;
   if (hero_actions(*hero)) return;
 
-  if (GameObject* target = arrow_target(*hero)) {
+  if (target) {
     walk_to(*hero, target->transform().position(), target->name(),
             guard && guard_d < kGuardNear && !alerted);
     return;

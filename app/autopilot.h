@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 class GameObject;
@@ -72,6 +73,8 @@ class Autopilot {
   // Stick input toward a world direction on the ground, as the controller
   // reads it (relative to the main camera); `strength` is the stick's length.
   void steer(engine::Vec3 world_direction, float strength);
+  // The stick value the controller turns into `world_direction` (unit length).
+  engine::Vec2 stick_toward(engine::Vec3 world_direction) const;
   void let_go();
   // True while the button is on screen (it is pressed once the reaction time
   // has passed; tapped_now_ tells that frame).
@@ -101,6 +104,32 @@ class Autopilot {
   float climb_stick_ = 0;        // the vertical stick held while hanging
   double key_tapped_at_ = -100;  // the unlock takes a while after the key press
   // --- end of the hero's other actions -------------------------------------------
+
+  // --- the gun (autopilot_firing.cpp) ------------------------------------------------
+  // From level 5 the fire stick is held on an alert guard out of punching
+  // reach, or on the guard being hunted, while nothing else stands in the
+  // line; it is let go as he falls. The stick turns the hero, so he stands
+  // still while he shoots rather than run at the guard and off his route.
+  // With the tap gun the guard is tapped instead. True when that took the frame.
+  bool shoot(engine::GameObject& hero, engine::GameObject* hunted);
+  engine::GameObject* shot_target(engine::GameObject& hero, engine::GameObject* hunted) const;
+  bool clear_line(engine::GameObject& hero, engine::GameObject& guard) const;
+  // How far to his right the gun is held, and the facing that puts its line on the guard.
+  float muzzle_side(engine::GameObject& hero) const;
+  engine::Vec3 aim(engine::GameObject& hero, engine::GameObject& guard) const;
+  void hold_fire_stick(engine::Vec2 s);
+  void release_fire_stick();
+  bool fire_held_ = false;
+  engine::Vec2 fire_stick_{0, 0};
+  engine::Ref<engine::GameObject> aimed_at_;
+  float aimed_health_ = 0;  // the target's health at the last look
+  double hit_at_ = -100;    // when a round last hurt the target (or the bout began)
+  double bout_since_ = -100;
+  double holstered_until_ = -100;
+  bool finger_down_ = false;  // the tap gun's finger, lifted the frame after it lands
+  engine::Vec2 finger_at_{0, 0};
+  double last_shot_tap_at_ = -100;
+  // --- end of the gun ----------------------------------------------------------------
 
   double now() const;
 

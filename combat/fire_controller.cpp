@@ -36,7 +36,8 @@ void FireController::fireBullets() {
   const float yaw = transform().euler_angles().y * 3.14f / 180.0f;
   if (auto* body = shot->get<engine::Rigidbody>()) {
     body->set_angular_velocity(engine::Vec3::zero());
-    body->add_relative_force({0, 0, bulletSpeed});
+    // By acceleration, so the round's weight does not change its flight.
+    body->add_relative_force({0, 0, bulletSpeed}, engine::ForceMode::Acceleration);
     body->set_velocity({std::sin(yaw) * bulletSpeed, 0, std::cos(yaw) * bulletSpeed});
   }
   spawnShell();

@@ -1,5 +1,6 @@
 #include "content/scenes/arms_yard.h"
 
+#include "combat/body_part_hit_point_detect.h"
 #include "combat/health_controller.h"
 #include "content/layers.h"
 #include "content/templates/firing_guard.h"
@@ -8,6 +9,7 @@
 #include "content/templates/powers.h"
 #include "content/templates/tap_gun.h"
 #include "core/constants.h"
+#include "engine/animation/animator.h"
 #include "engine/input/joystick.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_source.h"
@@ -56,6 +58,28 @@ GameObject* place(engine::World& world, const GameObject& tmpl, const char* name
   GameObject* g = world.instantiate(tmpl, at, engine::Quat::euler({0, yaw, 0}));
   g->set_name(name);
   return g;
+}
+
+// A standing figure with a humanoid skeleton and the damage table of its
+// body parts: a head shot counts double, the chest a quarter more.
+void add_practice_figure(engine::World& world, Vec3 at) {
+  GameObject* figure = world.create("PracticeFigure");
+  figure->transform().set_position(at);
+  figure->add<engine::Animator>();
+  using Bone = engine::Animator::HumanBone;
+  const struct {
+    Bone bone;
+    Vec3 local;
+  } bones[] = {{Bone::Hips, {0, 0.95f, 0}},          {Bone::Spine, {0, 1.15f, 0}},
+               {Bone::Chest, {0, 1.4f, 0}},          {Bone::Head, {0, 1.7f, 0}},
+               {Bone::LeftHand, {-0.5f, 1.1f, 0}},   {Bone::RightHand, {0.5f, 1.1f, 0}},
+               {Bone::LeftFoot, {-0.15f, 0.05f, 0}}, {Bone::RightFoot, {0.15f, 0.05f, 0}}};
+  for (const auto& b : bones) {
+    GameObject* g = world.create(engine::Animator::bone_name(b.bone), &figure->transform());
+    g->transform().set_local_position(b.local);
+  }
+  auto* table = figure->add<BodyPartHitPointDetect>();
+  table->m_BodyPartMultiplier = {{Bone::Head, 2.0f}, {Bone::Chest, 1.25f}, {Bone::Hips, 1.0f}};
 }
 
 // The jet starts this far behind the hero: at its 100 u/s no frame lands it
@@ -117,6 +141,9 @@ void build_arms_yard(engine::World& world) {
   worker->add<engine::Rigidbody>()->is_kinematic = true;
   auto* health = worker->add<HealthController>();
   health->health = 100;
+
+  // --- a practice figure: bones only (no collider, so no round stops at it) ----
+  add_practice_figure(world, {-8, 0, -14});
 }
 
 }  // namespace content

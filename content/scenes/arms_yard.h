@@ -8,7 +8,9 @@
 // "VaultBodiless") and two barrels ("ExplodingBarrel" for bullets by tag,
 // "BlastBarrel" for the bullets' layer) stand along the walls. Behind the
 // hero lie two guns ("GunPickup", "SpareGunPickup") and a flame thrower
-// ("FlameThrowerPickup"); "PoolHandler" keeps the pooled effects.
+// ("FlameThrowerPickup"); "PoolHandler" keeps the pooled effects. In a far
+// corner stands "PracticeFigure", bones only, with its body parts' damage
+// table (head 2, chest 1.25, hips 1).
 #pragma once
 
 namespace engine {

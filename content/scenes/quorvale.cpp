@@ -10,6 +10,7 @@
 #include "content/scenes/quorvale_endings.h"
 #include "content/scenes/quorvale_hud.h"
 #include "content/templates/bystander.h"
+#include "content/templates/firing_guard.h"
 #include "content/templates/guard.h"
 #include "content/templates/hero.h"
 #include "content/templates/locked_door.h"
@@ -52,7 +53,7 @@ using engine::Vec3;
 constexpr int kTrapKinds = 8;   // trap template ids 0..7
 constexpr int kLightKinds = 2;  // a warm ceiling lamp and a cold flood light
 constexpr int kFireKinds = 1;
-constexpr int kGuardKinds = 2;  // the rod guard and a sturdier second one
+constexpr int kGuardKinds = 3;  // the rod guard, a sturdier second one and the gunner
 constexpr int kBystanderKinds = 1;
 const char* const kFloorImages[] = {"FloorGround", "FloorFirst", "FloorSecond"};
 const char* const kEnemyTextures[] = {"GuardTargeted", "GuardTargetedRed"};
@@ -151,7 +152,7 @@ QuorvaleTemplates& templates(engine::World& world) {
   k.hero = build_hero_template(world);
   k.rig = build_camera_rig_template(world);
   for (int i = 0; i < kGuardKinds; ++i) {
-    GameObject* g = build_guard_template(world);
+    GameObject* g = i == 2 ? build_firing_guard_template(world) : build_guard_template(world);
     if (i == 1) {
       g->set_name("GuardHeavy");
       if (auto* h = g->get<HealthController>()) h->health = GuardTuning::health * 1.5f;

@@ -49,6 +49,9 @@ GameObject* build_bullet_template(engine::World& world) {
   ball->radius = GunTuning::bulletRadius;
   auto* body = t->add<engine::Rigidbody>();
   body->use_gravity = false;
+  // A round weighs next to nothing beside a body: at full weight each hit
+  // shoved the hero off his feet at 13 m/s and he slid on into the walls.
+  body->mass = GunTuning::bulletMass;
   body->constraints = engine::RigidbodyConstraints::FreezeRotation;
   body->collision_detection = engine::CollisionDetection::Continuous;
   // The gun sets the flight speed; the constant force adds nothing on top.

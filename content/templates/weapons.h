@@ -18,6 +18,7 @@ namespace content {
 
 struct GunTuning {
   static constexpr float bulletRadius = 0.05f;
+  static constexpr float bulletMass = 1e-5f;
   // 40 u/s is 0.8 m a physics step: the swept body keeps it from passing a wall.
   static constexpr float heroBulletSpeed = 40;
   static constexpr float heroDamage = 20;

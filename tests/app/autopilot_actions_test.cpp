@@ -11,6 +11,7 @@
 #include "core/constants.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "tests/app/replay_options.h"
 
 namespace {
 
@@ -53,13 +54,8 @@ TEST(AutopilotInTheYard, ClimbsToTheLandingAndBackAndTheRecordingReplays) {
   EXPECT_GT(h.highest, 2.8f) << "it reached the landing";
   EXPECT_LT(h.each_frame.back(), 0.3f) << "and came back down";
 
-  std::string why;
-  auto back = app::RunRecord::parse(played.recording.to_text(), &why);
-  ASSERT_TRUE(back) << why;
-  app::PlayOptions r = yard();
-  r.replay = *back;
   app::PlayReport replayed;
-  Heights again = run(r, &replayed);
+  Heights again = run(vtest::replaying(yard(), played), &replayed);
   EXPECT_EQ(replayed.frames, played.frames);
   EXPECT_EQ(again.each_frame, h.each_frame);
 }

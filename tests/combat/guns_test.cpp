@@ -176,6 +176,34 @@ TEST_F(Guns, GuardsBulletsHurtGuardsToo) {
   EXPECT_EQ(hero->get<HealthController>()->health, 100) << "the guard took the bullet";
 }
 
+// A round weighs next to nothing beside the man it hits: the gunner's rounds
+// hurt the hero but never push him about.
+TEST_F(Guns, RoundsHurtTheHeroWithoutShovingHim) {
+  clearGuards();
+  engine::GameObject* gunner = named("Gunner");
+  FireController* gun = gunner->get<AIController>()->fireController.get();
+  // His gun sits 0.25 to his right: standing there, he shoots the hero's middle.
+  put(*gunner, {0.25f, 0, 6});
+  gunner->transform().set_rotation(engine::Quat::euler({0, 180, 0}));
+  frames(2);
+  HealthController* heroHealth = hero->get<HealthController>();
+  auto* body = hero->get<engine::Rigidbody>();
+  const Vec3 from = hero->transform().position();
+  int hits = 0;
+  for (int shot = 0; shot < 5; ++shot) {
+    const float before = heroHealth->health;
+    gun->fireBullets();
+    ASSERT_TRUE(until([&] { return heroHealth->health < before; }, 1)) << "shot " << shot;
+    ++hits;
+    seconds(0.1);
+  }
+  EXPECT_EQ(heroHealth->health, 100 - hits * gun->damage);
+  EXPECT_LT(body->velocity().length(), 0.1f);
+  Vec3 moved = hero->transform().position() - from;
+  moved.y = 0;
+  EXPECT_LT(moved.length(), 0.05f);
+}
+
 TEST_F(Guns, HerosBulletsNeverTouchHim) {
   clearGuards();
   HealthController* h = hero->get<HealthController>();
@@ -284,9 +312,8 @@ TEST_F(Guns, ManyFiringGuardsKeepTheLiveObjectsFlat) {
   // The pools grow to the busiest moment so far and then barely: a copy that
   // never went back (or a new one per shot) would add thousands a minute.
   const std::size_t settled = world.object_count();
-  // Three minutes: the crowd's sight volumes make each frame dear, and the
-  // pools have long reached their size by then.
-  for (int minute = 0; minute < 3; ++minute) {
+  // Ten minutes of a crowd that never stops shooting.
+  for (int minute = 0; minute < 10; ++minute) {
     lowest = 100;
     run(60);
     EXPECT_LE(world.object_count(), settled + settled / 10) << "minute " << minute;

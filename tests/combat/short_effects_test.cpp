@@ -1,7 +1,9 @@
-// The pooled short-lived effects of "ArmsYard" (spinning shells, fire jets)
-// and the hero's slow health drain.
+// The pooled short-lived effects of "ArmsYard" (spinning shells, fire jets),
+// the hero's slow health drain and the practice figure's body-part damage
+// table.
 #include <gtest/gtest.h>
 
+#include "combat/body_part_hit_point_detect.h"
 #include "combat/destroy_bullet.h"
 #include "combat/fire_effect_particle_script.h"
 #include "combat/player_health_controller.h"
@@ -75,6 +77,48 @@ TEST_F(ShortEffects, TheDrainTakesOneHealthAndOnePercentEveryFiveSeconds) {
   seconds(10);
   EXPECT_EQ(h->health, 97);
   EXPECT_NEAR(drain->playerHealthBar->fill_amount(), 0.97f, 1e-4f);
+}
+
+using Bone = engine::Animator::HumanBone;
+
+TEST_F(ShortEffects, AHitCountsWithTheMultiplierOfTheNearestListedBone) {
+  engine::GameObject* figure = named("PracticeFigure");
+  auto* table = figure->get<BodyPartHitPointDetect>();
+  const Vec3 at = figure->transform().position();
+  struct Case {
+    const char* where;
+    Vec3 hit;  // from the figure's feet
+    float multiplier;
+  };
+  const Case cases[] = {
+      {"the head", {0, 1.75f, 0.1f}, 2.0f},
+      {"the chest", {0.1f, 1.4f, 0.15f}, 1.25f},
+      {"the hips", {0, 0.9f, 0.2f}, 1.0f},
+      // The hands are not listed: the nearest listed bone is the hips.
+      {"a hand", {0.55f, 1.05f, 0}, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    EXPECT_FLOAT_EQ(table->GetDamageMultiplierToClosestBodyPart(at + c.hit, figure), c.multiplier);
+  }
+  // A stray round 100 m or more from every bone, and an object without a skeleton.
+  EXPECT_FLOAT_EQ(table->GetDamageMultiplierToClosestBodyPart(at + Vec3{0, 1.7f, 100}, figure), 1);
+  EXPECT_FLOAT_EQ(table->GetDamageMultiplierToClosestBodyPart(at + Vec3{0, 1.7f, 99}, figure), 2);
+  EXPECT_FLOAT_EQ(table->GetDamageMultiplierToClosestBodyPart(at, named("Worker")), 1);
+  EXPECT_TRUE(logged("bone name Head"));
+}
+
+TEST_F(ShortEffects, ATieGoesToTheFirstListedBoneAndAnEmptyTableCountsOne) {
+  engine::GameObject* figure = named("PracticeFigure");
+  auto* table = figure->get<BodyPartHitPointDetect>();
+  // Straight ahead of the chest: both hands are as far.
+  const Vec3 hit = figure->transform().position() + Vec3{0, 1.1f, 1};
+  table->m_BodyPartMultiplier = {{Bone::LeftHand, 0.5f}, {Bone::RightHand, 0.75f}};
+  EXPECT_FLOAT_EQ(table->GetDamageMultiplierToClosestBodyPart(hit, figure), 0.5f);
+  table->m_BodyPartMultiplier = {{Bone::RightHand, 0.75f}, {Bone::LeftHand, 0.5f}};
+  EXPECT_FLOAT_EQ(table->GetDamageMultiplierToClosestBodyPart(hit, figure), 0.75f);
+  table->m_BodyPartMultiplier.clear();
+  EXPECT_FLOAT_EQ(table->GetDamageMultiplierToClosestBodyPart(hit, figure), 1);
 }
 
 }  // namespace

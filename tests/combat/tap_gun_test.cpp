@@ -1,11 +1,13 @@
 // The tap gun and the gun pick-ups in "ArmsYard": a tap shoots the first
 // guard under the finger, the reload sound's rhythm, taps that land in frames
-// without a physics step or under slow motion, the pick-ups and the chosen
-// gun model.
+// without a physics step or under slow motion, the tapped flame thrower, the
+// pick-ups and the chosen gun model.
 #include <gtest/gtest.h>
 
 #include "combat/agent_firing.h"
 #include "combat/check_point_guns.h"
+#include "combat/flame_throw.h"
+#include "combat/flame_thrower.h"
 #include "combat/gun_enable.h"
 #include "combat/gun_fire.h"
 #include "combat/player_firing.h"
@@ -14,6 +16,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "level_content/tutorial_scripts.h"
 #include "tests/combat/arms_yard_fixture.h"
 
@@ -121,6 +124,34 @@ INSTANTIATE_TEST_SUITE_P(Rhythms, TapRhythms,
                          ::testing::Values(TapRhythm{"FullSpeed", 1, 4},
                                            TapRhythm{"SlowMotion", 0.2f, 8}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// With a flame thrower in place of the gun, a tap on a guard turns the hero
+// to him and lights the flame; the flame goes out 2 s after the last tap.
+TEST_F(TapGun, TheTappedFlameGoesOutTwoSecondsAfterTheLastTap) {
+  gun->set_enabled(false);
+  engine::GameObject* nozzle = world.create("TapFlame", &hero->transform());
+  auto* thrower = nozzle->add<FlameThrower>();
+  thrower->Flame = nozzle->add<engine::ParticleSystem>();
+  thrower->Flame->emission.enabled = false;
+  hero->add<FlameThrow>()->_FlameThrower = thrower;
+
+  put(*named("GuardA"), {3, 0, 5});
+  frames(2);
+  for (int i = 0; i < 3; ++i) {
+    tap({3, 1.2f, 4.6f});
+    frames(2);  // the next physics step takes the tap
+    EXPECT_TRUE(thrower->Flame->emission.enabled) << "tap " << i;
+    seconds(1.5);
+    EXPECT_TRUE(thrower->Flame->emission.enabled) << "still on 1.5 s after tap " << i;
+  }
+  Vec3 facing = hero->transform().forward();
+  EXPECT_GT(facing.x, 0.4f) << "turned toward the guard on his right";
+  seconds(0.4);
+  EXPECT_TRUE(thrower->Flame->emission.enabled);
+  seconds(0.2);
+  EXPECT_FALSE(thrower->Flame->emission.enabled) << "out 2 s after the last tap";
+  EXPECT_EQ(health("GuardA")->health, 100) << "the tap only aims the flame";
+}
 
 class GunPickups : public ArmsYardTest {
  protected:

@@ -219,7 +219,7 @@ TEST(LevelDefinition, BrokenDefinitionsAreRefusedNamingTheFileAndField) {
   const Case cases[] = {
       {R"("playerPosition": null)", "playerPosition: missing"},
       {R"("EscapeCheckPint": null)", "EscapeCheckPint: missing while isEscapeLevel"},
-      {R"("positions": [{"position": [3, 0, 3], "prefabID": 2}])", "positions[0].prefabID: 2"},
+      {R"("positions": [{"position": [3, 0, 3], "prefabID": 3}])", "positions[0].prefabID: 3"},
       {R"("positions": [{"position": [3, 0, 3], "is_TextureChangingEnemy": true, "TextureId": 5}])",
        "positions[0].TextureId"},
       {R"("civilians": [{"position": [3, 0, 3], "civID": 1}])", "civilians[0].civID"},
