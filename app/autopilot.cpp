@@ -88,6 +88,7 @@ Autopilot::Screen Autopilot::look() const {
   if (can_tap("NextButton") || can_tap("RetryButton")) return Screen::Result;
   if (tank_in_charge()) return Screen::Tank;
   if (ending_plays()) return Screen::Ending;
+  if (hunt_in_charge()) return Screen::Hunt;
   const bool hero = world_.find_with_tag(Constants::MORLUN_TAG_PLAYER) != nullptr;
   // The play controls show once the mission has begun; the begin button may
   // stay behind on its slid-away panel.
@@ -110,6 +111,7 @@ void Autopilot::tick() {
     case Screen::Result:
       let_go();
       tank_release();
+      hunt_axes(0, 0);
       result_screen();
       break;
     case Screen::Begin:
@@ -124,6 +126,9 @@ void Autopilot::tick() {
       break;
     case Screen::Tank:
       play_tank();
+      break;
+    case Screen::Hunt:
+      play_hunt();
       break;
     case Screen::Menu:
       let_go();

@@ -50,7 +50,7 @@ class Autopilot {
   const std::string& stuck() const { return stuck_; }
 
  private:
-  enum class Screen { Menu, Begin, Play, Ending, Tank, Result };
+  enum class Screen { Menu, Begin, Play, Ending, Tank, Hunt, Result };
 
   Screen look() const;
   void play();
@@ -69,6 +69,11 @@ class Autopilot {
   // Level buttons that only showed the coming-soon panel are not tried again.
   bool level_closed(const std::string& button) const;
   void level_tapped(const std::string& button);
+  // The dragon hunt (autopilot_dragon_hunt.cpp): the tutorial's buttons, then
+  // the scope turned by the mouse axes onto a dragon and the fire button.
+  bool hunt_in_charge() const;
+  void play_hunt();
+  void hunt_axes(float x, float y);
 
   // Stick input toward a world direction on the ground, as the controller
   // reads it (relative to the main camera); `strength` is the stick's length.
@@ -173,6 +178,11 @@ class Autopilot {
     float drag_x = 0;
     double guided_at = -100;
   } tank_;
+  struct HuntHands {
+    bool finger_down = false;
+    float axis_x = 0, axis_y = 0;
+    double fired_at = -100;
+  } hunt_;
   std::string last_alive_;  // the situation in the last frame the hero stood  // an alert guard is
                             // at the hero's heels
 };

@@ -342,7 +342,24 @@ bool PlayRun::step() {
   if (!started_) return false;
   if (pilot_) pilot_->tick();
   world_->step();
+  note_hunt_result();
   return !over();
+}
+
+// A hunt reports no ":Success" or ":Fail" (its level is -1): its result is
+// taken when its result screen comes up.
+void PlayRun::note_hunt_result() {
+  engine::World& world = *world_;
+  const bool shown = Constants::Selected_Level < 0 && result_screen_shown(world);
+  if (shown && !hunt_result_shown_) {
+    LevelResult r;
+    r.level = Constants::Selected_Level;
+    r.won = !Constants::isGameOver;
+    r.seconds = world.time().time();
+    if (!r.won && pilot_) r.note = pilot_->loss_note();
+    report_.results.push_back(r);
+  }
+  hunt_result_shown_ = shown;
 }
 
 PlayReport PlayRun::finish() {

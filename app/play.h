@@ -81,6 +81,7 @@ class PlayRun {
 
  private:
   bool over();
+  void note_hunt_result();
   std::string describe_start() const;
   std::string settings_line() const;
 
@@ -98,6 +99,7 @@ class PlayRun {
   bool replaying_ = false;
   bool started_ = false;
   double results_done_at_ = -1;  // game time the last asked-for result came
+  bool hunt_result_shown_ = false;
 };
 
 // The whole command in process.

@@ -5,6 +5,7 @@
 #include "content/scenes/arms_yard.h"
 #include "content/scenes/camera_yard.h"
 #include "content/scenes/dev_yard.h"
+#include "content/scenes/dragon_hunt.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/menu.h"
 #include "content/scenes/menu1.h"
@@ -13,6 +14,7 @@
 #include "content/scenes/startup.h"
 #include "content/scenes/swim_yard.h"
 #include "content/scenes/tank_level.h"
+#include "content/scenes/vashtorel_new_day.h"
 #include "content/scenes/widget_canvas.h"
 #include "engine/scene/world.h"
 
@@ -37,6 +39,8 @@ void register_scenes(engine::World& world) {
   world.register_scene(kWidgetCanvasSceneName, 64, build_widget_canvas);
   world.register_scene(kCameraYardSceneName, 63, build_camera_yard);
   world.register_scene(kSwimYardSceneName, 65, build_swim_yard);
+  world.register_scene(kDragonHuntSceneName, 50, build_dragon_hunt);
+  world.register_scene(kVashtorelNewDaySceneName, 51, build_vashtorel_new_day);
 }
 
 }  // namespace content
