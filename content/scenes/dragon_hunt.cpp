@@ -29,6 +29,7 @@
 #include "modes/dragon_hunt/scope_zoom_script.h"
 #include "modes/dragon_hunt/sraight_flyer.h"
 #include "modes/dragon_hunt/tutorial_script.h"
+#include "modes/wave/player_script_old.h"
 
 namespace content {
 
@@ -207,6 +208,7 @@ GameObject* dialog(engine::World& world, const char* name, GameObject& parent) {
 }
 
 struct Gunner {
+  PlayerScript_old* player;
   HuntScope* scope;
 };
 
@@ -214,6 +216,7 @@ Gunner build_gunner(engine::World& world) {
   GameObject* gunner = world.create("Gunner");
   gunner->set_tag("Player");
   gunner->transform().set_position(kLookout);
+  auto* player = gunner->add<PlayerScript_old>();
   GameObject* look = world.create("Scope", &gunner->transform());
   GameObject* cam = world.create("MainCamera", &look->transform());
   cam->set_tag("MainCamera");
@@ -222,11 +225,11 @@ Gunner build_gunner(engine::World& world) {
   auto* scope = look->add<HuntScope>();
   scope->view = camera;
   look->transform().set_euler_angles({5, 0, 0});
-  return {scope};
+  return {player, scope};
 }
 
 void build_tutorial(engine::World& world, GameObject& canvas, HudScript_old& old,
-                    GameObject& player, HuntScope& scope) {
+                    PlayerScript_old& player, HuntScope& scope) {
   GameObject* root = world.create("Tutorial", &canvas.transform());
   auto* t = root->add<TutorialScript>();
   t->hud = &old;
@@ -379,7 +382,7 @@ void build_dragon_hunt(engine::World& world) {
   if (LevelWinFail* result = hud->levelFailComplete.get())
     scene->LevelWinFailScreen = &result->game_object();
 
-  build_tutorial(world, *canvas, *old, *world.find_with_tag("Player"), *gunner.scope);
+  build_tutorial(world, *canvas, *old, *gunner.player, *gunner.scope);
 }
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "level_flow/animate_tween_using_position_array.h"
 #include "level_flow/hud_script_old.h"
+#include "modes/wave/player_script_old.h"
 
 void TutorialScript::register_methods(engine::MethodTable<TutorialScript>& m) {
   m.add("ShowWelcome", &TutorialScript::ShowWelcome);
@@ -220,7 +221,7 @@ void TutorialScript::showNavigationDialogue() {
 }
 
 void TutorialScript::seeAtEnemy() {
-  if (engine::GameObject* g = player.get()) g->send_message("seeAtEnemy");
+  if (PlayerScript_old* gunner = player.get()) gunner->seeAtEnemy();
 }
 
 // --- zoom and fire ---------------------------------------------------------------------------

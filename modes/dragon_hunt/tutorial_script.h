@@ -18,10 +18,11 @@ class TextMesh;
 }  // namespace engine
 class AnimateTweenUsingPositionArray;
 class HudScript_old;
+class PlayerScript_old;
 
 class TutorialScript : public engine::Behaviour<TutorialScript> {
  public:
-  engine::Ref<engine::GameObject> player;  // the gunner
+  engine::Ref<PlayerScript_old> player;
   engine::Ref<HudScript_old> hud;
   engine::Ref<engine::TextMesh> WelcomeText;
   engine::Ref<engine::GameObject> bg;
