@@ -3,15 +3,31 @@
 #include <string>
 
 #include "combat/adv_footstep_system.h"
+#include "combat/blink_script.h"
+#include "combat/enable_rain.h"
+#include "combat/enable_step_sound_sys.h"
+#include "combat/foot_step_vol_randomize.h"
+#include "combat/halo_randomize.h"
+#include "combat/hanger_ship.h"
+#include "combat/heli_lights_blinking.h"
 #include "combat/light_blinking.h"
 #include "combat/play_door_sound.h"
+#include "combat/play_random_announcements.h"
+#include "combat/sleeping_tavrik_snore.h"
+#include "combat/snow_fall_main_menu.h"
+#include "combat/snow_fall_randomize.h"
+#include "combat/sound_controller.h"
+#include "combat/switch_env.h"
 #include "combat/xmas_light_blinking.h"
+#include "combat/zombies_sound_change.h"
 #include "content/scenes/yard_walker.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/terrain.h"
 #include "engine/scene/world.h"
@@ -128,6 +144,95 @@ void doors(engine::World& world) {
   }
 }
 
+// Far along the yard: helicopter lights, a warning disc, a halo, snow, the menu's snow, a storm for
+// the rain levels, the two sets of the first levels and a rocking ship.
+void weather(engine::World& world) {
+  GameObject* heli = world.create("Heli");
+  heli->transform().set_position({50, 10, 80});
+  auto* blink = heli->add<HeliLightsBlinking>();
+  for (int i = 0; i < 2; ++i) {
+    blink->redLights.emplace_back(world.create("RedLight", &heli->transform()));
+    blink->blueLights.emplace_back(world.create("BlueLight", &heli->transform()));
+  }
+
+  GameObject* disc = world.create("WarningDisc");
+  disc->transform().set_position({40, 3, 80});
+  disc->add<engine::MeshRenderer>();
+  disc->add<BlinkScript>()->BlinkTime = 0.5f;
+
+  GameObject* halo = world.create("Halo");
+  halo->add<engine::Light>();
+  auto* pulse = halo->add<HaloRandomize>();
+  pulse->halo = halo->get<engine::Light>();
+
+  GameObject* snow = world.create("Snow");
+  auto* flakes = snow->add<engine::ParticleSystem>();
+  flakes->play_on_awake = false;
+  snow->add<SnowFallRandomize>()->snow = flakes;
+
+  GameObject* menuSnow = world.create("MenuSnow");
+  auto* sheet = menuSnow->add<engine::MeshRenderer>();
+  sheet->set_shared_material(engine::Material::create("Snow"));
+  menuSnow->add<SnowFallMainMenu>()->rend = sheet;
+
+  GameObject* storm = world.create("RainStorm");
+  storm->set_active(false);
+  auto* rain = world.create("Rain")->add<EnableRain>();
+  rain->RainStrom = storm;
+  rain->RainLevels = {AmbienceYardLayout::kRainLevel, AmbienceYardLayout::kRainLevel};
+
+  auto* env = world.create("Sets")->add<SwitchEnv>();
+  struct Set {
+    const char* name;
+    engine::Ref<GameObject>& slot;
+  };
+  for (const Set& set :
+       {Set{"ExteriorCam", env->exteriorCam}, Set{"InteriorCam", env->interiorCam},
+        Set{"ExteriorEnv", env->exteriorEnv}, Set{"InteriorEnv", env->interiorEnv}}) {
+    GameObject* g = world.create(set.name);
+    g->set_active(false);
+    set.slot = g;
+  }
+
+  GameObject* ship = world.create("Ship");
+  ship->transform().set_position({60, 2, 90});
+  ship->add<HangerShip>();
+}
+
+// The yard's sound emitters: a loudspeaker, ten sleepers, a groaning zombie, a walk pad, and the
+// footstep switch of the walker's level.
+void emitters(engine::World& world) {
+  GameObject* speaker = world.create("Speaker");
+  auto* announcer = speaker->add<PlayRandomAnnouncements>();
+  announcer->audioSource = source(*speaker, "Announcement", 1);
+  for (const char* clip : {"Announcement1", "Announcement2", "Announcement3"})
+    announcer->announcements.push_back(engine::make_clip(clip, 1));
+
+  for (int i = 0; i < AmbienceYardLayout::kSleepers; ++i) {
+    GameObject* sleeper = world.create("Sleeper" + std::to_string(i));
+    source(*sleeper, "Snore", 2);
+    sleeper->add<SleepingTavrikSnore>();
+  }
+
+  GameObject* zombie = world.create("Zombie");
+  zombie->add<ZombiesSoundChange>()->source = source(*zombie, "Groan", 2);
+
+  GameObject* pad = world.create("WalkPad");
+  pad->transform().set_position({10, 0.6f, 10});  // clear of the ground below
+  auto* volume = pad->add<engine::BoxCollider>();
+  volume->size = {2, 1, 2};
+  volume->is_trigger = true;
+  pad->add<SoundController>()->walkSound = source(*pad, "PadStep", 0.3f);
+
+  auto* steps = world.create("StepSwitch")->add<enableStepSoundSys>();
+  steps->level = {AmbienceYardLayout::kRainLevel, AmbienceYardLayout::kRainLevel};
+  GameObject* quiet = world.create("QuietSteps");
+  quiet->set_active(false);
+  steps->onSteps = {quiet};
+  steps->offSteps = {world.find("Feet")};
+  world.find("Feet")->add<FootStepVolRandomize>();
+}
+
 }  // namespace
 
 void build_ambience_yard(engine::World& world) {
@@ -135,6 +240,8 @@ void build_ambience_yard(engine::World& world) {
   walker(world);
   lights(world);
   doors(world);
+  weather(world);
+  emitters(world);
 }
 
 }  // namespace content

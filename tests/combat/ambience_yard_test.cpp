@@ -6,15 +6,23 @@
 #include <vector>
 
 #include "combat/adv_footstep_system.h"
+#include "combat/blink_script.h"
+#include "combat/halo_randomize.h"
+#include "combat/heli_lights_blinking.h"
 #include "combat/light_blinking.h"
+#include "combat/sleeping_tavrik_snore.h"
 #include "combat/xmas_light_blinking.h"
 #include "content/scenes.h"
 #include "content/scenes/ambience_yard.h"
 #include "content/scenes/yard_walker.h"
+#include "core/constants.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "tests/core/core_fixture.h"
 
 namespace {
@@ -182,6 +190,153 @@ TEST_F(AmbienceYard, ABusyFirstSourceHandsTheStepToTheSecondAndTheThirdIsNext) {
   EXPECT_EQ(f->footController->whichAudio, 2);
   ASSERT_TRUE(until([&] { return steps().size() > before + 1; }, 1));
   EXPECT_TRUE(sources[2]->is_playing());
+}
+
+TEST_F(AmbienceYard, TheHelicopterLightsTakeTurnsWithHalfASecondOfDark) {
+  auto* heli = find("Heli")->get<HeliLightsBlinking>();
+  auto lit = [](const std::vector<engine::Ref<engine::GameObject>>& lights) {
+    int on = 0;
+    for (const auto& l : lights) on += l->active_self() ? 1 : 0;
+    return on;
+  };
+  frames(1);
+  const double from = now();
+  // (time since the start, red lights on, blue lights on)
+  struct Step {
+    double at;
+    int red, blue;
+  } steps[] = {{1.9, 2, 2}, {2.1, 0, 2}, {2.6, 0, 2}, {4.7, 0, 0},
+               {5.2, 2, 0}, {7.3, 0, 0}, {7.8, 0, 2}};
+  for (const Step& st : steps) {
+    ASSERT_TRUE(until([&] { return now() - from >= st.at; }, 10));
+    EXPECT_EQ(lit(heli->redLights), st.red) << st.at;
+    EXPECT_EQ(lit(heli->blueLights), st.blue) << st.at;
+  }
+}
+
+TEST_F(AmbienceYard, TheWarningDiscSitsBelowTheFloorAndBlinksItsRenderer) {
+  frames(1);
+  engine::GameObject* disc = find("WarningDisc");
+  EXPECT_FLOAT_EQ(disc->transform().position().y, BlinkScript::WarningDiscHeight);
+  EXPECT_FLOAT_EQ(disc->transform().position().x, 40);
+  auto* renderer = disc->get<engine::Renderer>();
+  std::vector<bool> drawn;
+  for (int i = 0; i < 4; ++i) {
+    seconds(0.5);
+    drawn.push_back(renderer->enabled());
+  }
+  EXPECT_EQ(drawn, (std::vector<bool>{false, true, false, true}));
+}
+
+TEST_F(AmbienceYard, TheHaloDipsToHalfAndBackThenEnds) {
+  auto* halo = find("Halo")->get<HaloRandomize>();
+  halo->MAX = 1;
+  halo->call("StartRandomize");
+  float lowest = halo->temp;
+  for (int i = 0; i < 30; ++i) {
+    frames(1);
+    lowest = std::min(lowest, halo->temp);
+  }
+  EXPECT_NEAR(lowest, 0.5f, 0.1f);
+  EXPECT_FLOAT_EQ(halo->MIN, 0.5f);
+  EXPECT_NEAR(halo->temp, 1, 0.11f);
+  const float settled = halo->temp;
+  frames(5);
+  EXPECT_EQ(halo->temp, settled);  // the routine has ended
+}
+
+TEST_F(AmbienceYard, SnowIsRedrawnEveryFiveSecondsAndTheMenuSnowScrolls) {
+  auto* flakes = find("Snow")->get<engine::ParticleSystem>();
+  const float rate = flakes->emission.rate_over_time;
+  seconds(5.1);
+  EXPECT_NE(flakes->emission.rate_over_time, rate);
+  EXPECT_GE(flakes->emission.rate_over_time, 50);
+  EXPECT_LE(flakes->emission.rate_over_time, 70);
+  EXPECT_EQ(flakes->emission.rate_over_time, std::floor(flakes->emission.rate_over_time));
+  EXPECT_GE(flakes->start_size, 0.05f);
+  EXPECT_LE(flakes->start_size, 0.2f);
+  engine::MaterialRef sheet = find("MenuSnow")->get<engine::Renderer>()->material();
+  EXPECT_NEAR(sheet->main_texture_offset().y, -0.5 * now(), 0.02);
+  EXPECT_EQ(sheet->main_texture_offset().x, 0);
+}
+
+// The storm, the footstep switch and the first levels' sets, by level and save.
+struct LevelCase {
+  const char* name;
+  int level;
+  int firstTime;  // saved "gamePlayFirstTime"
+  bool storm, quietSteps, exterior, interior;
+};
+
+class AmbienceYardLevels : public AmbienceYard, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(AmbienceYardLevels, TheLevelAndTheSaveChooseTheStormStepsAndSet) {
+  const LevelCase& c = GetParam();
+  Constants::Selected_Level = c.level;
+  prefs().set_int("gamePlayFirstTime", c.firstTime);
+  world.load_scene(content::kAmbienceYardSceneName);
+  frames(2);
+  auto active = [&](const char* name) {
+    for (engine::GameObject* g : world.root_objects())
+      if (g->name() == name) return g->active_self();
+    ADD_FAILURE() << name;
+    return false;
+  };
+  EXPECT_FALSE(active("RainStorm"));  // a second into the level
+  seconds(1.1);
+  EXPECT_EQ(active("RainStorm"), c.storm);
+  EXPECT_EQ(active("QuietSteps"), c.quietSteps);
+  EXPECT_EQ(find("Walker")->transform().find("Feet")->game_object().active_self(), !c.quietSteps);
+  EXPECT_EQ(active("ExteriorCam"), c.exterior);
+  EXPECT_EQ(active("ExteriorEnv"), c.exterior);
+  EXPECT_EQ(active("InteriorCam"), c.interior);
+  EXPECT_EQ(active("InteriorEnv"), c.interior);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AmbienceYardLevels,
+    ::testing::Values(
+        // Listed twice, the rain level starts one storm and switches the steps once over.
+        LevelCase{"RainLevelFirstVisit", content::AmbienceYardLayout::kRainLevel, 0, true, true,
+                  true, false},
+        LevelCase{"DryLevelInside", 5, 1, false, false, false, true},
+        // Neither 0 nor 1: the four objects stay as the scene has them.
+        LevelCase{"DryLevelOtherSave", 5, 2, false, false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AmbienceYard, TheShipBobsUpAndBackEveryThreeSeconds) {
+  engine::GameObject* ship = find("Ship");
+  frames(1);
+  const float rest = ship->transform().position().y;
+  seconds(3);
+  EXPECT_NEAR(ship->transform().position().y, rest + 0.35f, 0.01f);
+  seconds(3);
+  EXPECT_NEAR(ship->transform().position().y, rest, 0.01f);
+}
+
+TEST_F(AmbienceYard, TheSpeakerSleepersZombieAndPadSoundOnTheirOwn) {
+  seconds(20);
+  // One announcement after another, each a second long with 0.3 to 1.5 s between: 8 to 16.
+  int announced = 0;
+  for (const char* clip : {"Announcement1", "Announcement2", "Announcement3"})
+    announced += audio().play_count(clip);
+  EXPECT_GE(announced, 8);
+  EXPECT_LE(announced, 16);
+  // Half of the sleepers on average draw a snore; those that do snore every 3 to 4.5 s.
+  int snorers = 0;
+  for (int i = 0; i < content::AmbienceYardLayout::kSleepers; ++i) {
+    auto* sleeper = find(("Sleeper" + std::to_string(i)).c_str())->get<SleepingTavrikSnore>();
+    snorers += sleeper->snoring ? 1 : 0;
+  }
+  EXPECT_GT(snorers, 0);
+  EXPECT_LT(snorers, content::AmbienceYardLayout::kSleepers);
+  EXPECT_GE(audio().play_count("Snore"), snorers * 4);
+  EXPECT_LE(audio().play_count("Snore"), snorers * 7);
+  // A groan every 3 to 7 s after the first within 5.5 s.
+  EXPECT_GE(audio().play_count("Groan"), 3);
+  EXPECT_LE(audio().play_count("Groan"), 7);
+  // The walker stepped onto the pad once at the start.
+  EXPECT_EQ(audio().play_count("PadStep"), 1);
 }
 
 }  // namespace
