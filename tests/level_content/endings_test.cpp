@@ -23,6 +23,7 @@
 #include "level_content/level19_cine1.h"
 #include "level_content/level7_escape_point.h"
 #include "level_content/level_ending_placement.h"
+#include "level_content/player_change_cloth.h"
 #include "level_content/player_hide_in_dumbster.h"
 #include "level_content/player_hight_jack_plan.h"
 #include "level_content/player_level_end_escape.h"
@@ -259,18 +260,24 @@ TEST_F(Endings, ANewPlayStartsTheCountersAgainInOneProcess) {
   }
 }
 
-TEST_F(Endings, AnEndingAfterTheHeroDiedChangesNothing) {
-  load(7);
-  Constants::isGameOver = true;
-  kill_hero();
-  ASSERT_TRUE(until([&] { return latch().taken(); }, 2));
-  GameObject* heli = place("HeliEscape");
-  seconds(8);
-  EXPECT_TRUE(hero()->active_self());
-  EXPECT_TRUE(rig()->active_self());
-  EXPECT_FALSE(child(heli, "HeliCamera")->active_self());
-  EXPECT_FALSE(won());
-  EXPECT_EQ(count("Mission7:Fail"), 1);
+TEST_F(Endings, AnEndingAfterTheLevelEndedChangesNothing) {
+  for (bool died : {true, false}) {
+    SCOPED_TRACE(died ? "after a death" : "after a win at the exit");
+    load(7);
+    Constants::isGameOver = true;
+    if (died)
+      kill_hero();
+    else
+      world.find_object_of_type<HudScript>()->lvlComplete();
+    ASSERT_TRUE(until([&] { return latch().taken(); }, 2));
+    GameObject* heli = place("HeliEscape");
+    seconds(8);
+    EXPECT_TRUE(hero()->active_self());
+    EXPECT_TRUE(rig()->active_self());
+    EXPECT_FALSE(child(heli, "HeliCamera")->active_self());
+    EXPECT_EQ(count(success()), died ? 0 : 1);
+    EXPECT_EQ(count("Mission7:Fail"), died ? 1 : 0);
+  }
 }
 
 TEST_F(Endings, ACountdownRunningOutDuringTheTakeOffLosesNothing) {
@@ -440,6 +447,40 @@ TEST_F(Endings, TheSmallLevelScriptsDoTheirOneThing) {
   EXPECT_TRUE(controller->JamJoystick);
   seconds(0.2);
   EXPECT_FALSE(controller->JamJoystick) << "the stick is back 3 s later";
+}
+
+}  // namespace
+
+namespace {
+
+// The changing room acts on the first touch only: one change, one burst of
+// light, one win, however often he walks back in.
+TEST_F(Endings, TheChangingRoomChangesHisClothesOnce) {
+  load(7);
+  GameObject* room = place("PlayerChangeCloth");
+  auto* change = room->get<PlayerChangeCloth>();
+  ASSERT_TRUE(change->playerMaterial && change->HolyEffect);
+  // The template itself is not in the scene; each burst is a copy of that name.
+  auto bursts = [&] { return world.objects_named(change->HolyEffect->name()).size(); };
+  const std::size_t before = bursts();
+  auto* agent = hero()->get<engine::NavMeshAgent>();
+  const Vec3 inside = room->transform().position();
+  ASSERT_TRUE(until([&] { return latch().held(); }, 1));
+  seconds(1.4);
+  EXPECT_NE(change->playerMaterial->main_texture(), change->clothTexture);
+  seconds(0.2);
+  EXPECT_EQ(change->playerMaterial->main_texture(), change->clothTexture);
+  EXPECT_EQ(bursts(), before + 1);
+  for (int again = 0; again < 2; ++again) {
+    ASSERT_TRUE(agent->warp(inside + Vec3{4, 0, 0}));
+    seconds(0.5);
+    ASSERT_TRUE(agent->warp(inside));
+    seconds(0.5);
+  }
+  seconds(2);
+  EXPECT_EQ(count(success()), 1);
+  EXPECT_EQ(bursts(), before + 1);
+  EXPECT_TRUE(hero()->get<engine::Animator>()->get_bool("ChangeColth"));
 }
 
 }  // namespace
