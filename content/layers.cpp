@@ -17,6 +17,8 @@ void setup_layers(engine::World& world) {
   layers.set_collision(kBulletsLayer, kBulletsLayer, false);
   layers.set_name(kShellsLayer, "Shells");
   for (int other = 1; other < 32; ++other) layers.set_collision(kShellsLayer, other, false);
+  layers.set_name(kSensorsLayer, "Sensors");
+  layers.set_collision(kSensorsLayer, kBulletsLayer, false);
   layers.set_name(kBlastLayer, "Blasts");
   for (int other : {kPlayerLayer, kPlayerPartsLayer, kPickupLayer, kBulletsLayer, kBlastLayer})
     layers.set_collision(kBlastLayer, other, false);

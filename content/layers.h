@@ -18,6 +18,10 @@ constexpr int kBulletsLayer = 24;
 constexpr int kShellsLayer = 25;  // ejected shells fall onto the floor only
 // Blasts and mines: frozen bodies that meet guards, never the hero or bullets.
 constexpr int kBlastLayer = 26;
+// A guard's sight volume and cool-down sensor: they look for the hero and
+// other guards, not for rounds and shells, which would otherwise cross every
+// sight volume of a crowd facing the hero.
+constexpr int kSensorsLayer = 27;
 
 // Names the layers and keeps the hero's children from meeting pick-up triggers.
 void setup_layers(engine::World& world);

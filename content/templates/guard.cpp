@@ -1,5 +1,7 @@
 #include "content/templates/guard.h"
 
+#include "content/layers.h"
+
 #include "combat/health_controller.h"
 #include "combat/weapon_collider_handler.h"
 #include "combat/weapon_collision_check.h"
@@ -93,8 +95,10 @@ GameObject* build_guard_template(engine::World& world) {
   // --- end of start pose ----------------------------------------------------
 
   // --- children ----------------------------------------------------------------
+  setup_layers(world);
   GameObject* sensor = child_at(world, *guard, "Cool Down Sensor", {0, 0.9f, 0});
   sensor->set_tag(Constants::TAGS::CoolDownEnemy);
+  sensor->set_layer(kSensorsLayer);
   auto* sensorBall = sensor->add<engine::SphereCollider>();
   sensorBall->is_trigger = true;
   sensorBall->radius = 0.3f;
@@ -104,6 +108,7 @@ GameObject* build_guard_template(engine::World& world) {
 
   // The sight volume: what lies ahead of the guard, out to half the sight ray.
   GameObject* sight = child_at(world, *guard, "SightVolume", {0, 1, 3.5f});
+  sight->set_layer(kSensorsLayer);
   auto* volume = sight->add<engine::BoxCollider>();
   volume->is_trigger = true;
   volume->size = {3, 2, 6};
