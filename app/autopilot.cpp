@@ -89,6 +89,7 @@ Autopilot::Screen Autopilot::look() const {
   if (tank_in_charge()) return Screen::Tank;
   if (ending_plays()) return Screen::Ending;
   if (hunt_in_charge()) return Screen::Hunt;
+  if (wave_in_charge()) return Screen::Wave;
   const bool hero = world_.find_with_tag(Constants::MORLUN_TAG_PLAYER) != nullptr;
   // The play controls show once the mission has begun; the begin button may
   // stay behind on its slid-away panel.
@@ -129,6 +130,9 @@ void Autopilot::tick() {
       break;
     case Screen::Hunt:
       play_hunt();
+      break;
+    case Screen::Wave:
+      play_wave();
       break;
     case Screen::Menu:
       let_go();

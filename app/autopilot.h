@@ -50,7 +50,7 @@ class Autopilot {
   const std::string& stuck() const { return stuck_; }
 
  private:
-  enum class Screen { Menu, Begin, Play, Ending, Tank, Hunt, Result };
+  enum class Screen { Menu, Begin, Play, Ending, Tank, Hunt, Wave, Result };
 
   Screen look() const;
   void play();
@@ -62,6 +62,10 @@ class Autopilot {
   bool tank_in_charge() const;
   void play_tank();
   void tank_release();
+  // The wave level (autopilot_wave.cpp): the gunner's fire button.
+  bool wave_in_charge() const;
+  void play_wave();
+  double wave_fired_at_ = -100;
   // Notices a stretch of menu screens that leads nowhere (see stuck()).
   void watch_menus(bool on_menu);
   // The names of the buttons that can be pressed now, in creation order.

@@ -49,6 +49,7 @@
 #include "menus/services/load_image.h"
 #include "menus/top_bar_script.h"
 #include "modes/tank/tank_mode_statics.h"
+#include "modes/wave/level_complete_fail_script.h"
 #include "modes/wave/wave_mode_statics.h"
 #include "player/camera_rotation.h"
 #include "player/smooth_follow.h"
@@ -93,6 +94,8 @@ bool result_screen_shown(engine::World& world) {
   for (auto* screen : world.find_objects_of_type<LevelWinFail>())
     if (screen->is_active_and_enabled()) return true;
   for (auto* screen : world.find_objects_of_type<LevelWinFail_old>())
+    if (screen->is_active_and_enabled()) return true;
+  for (auto* screen : world.find_objects_of_type<LevelCompleteFailScript>())
     if (screen->is_active_and_enabled()) return true;
   return false;
 }

@@ -15,6 +15,7 @@
 #include "content/scenes/swim_yard.h"
 #include "content/scenes/tank_level.h"
 #include "content/scenes/vashtorel_new_day.h"
+#include "content/scenes/wave_level.h"
 #include "content/scenes/widget_canvas.h"
 #include "engine/scene/world.h"
 
@@ -32,6 +33,7 @@ void register_scenes(engine::World& world) {
   world.register_scene("Quorvale", 4, build_quorvale);
   world.register_scene(kActionYardSceneName, 30, build_action_yard);
   world.register_scene(kTankLevelSceneName, 12, build_tank_level);
+  world.register_scene(kWaveLevelSceneName, 13, build_wave_level);
   world.register_scene(kArmsYardSceneName, 40, build_arms_yard);
   world.register_scene(kAmbienceYardSceneName, 60, build_ambience_yard);
   world.register_scene(kDevYardSceneName, 61, build_dev_yard);

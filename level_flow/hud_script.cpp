@@ -301,7 +301,10 @@ void HudScript::lvlCompleteFunctionality() {
 }
 
 void HudScript::showResultScreen() {
-  if (LevelWinFail* result = levelFailComplete.get()) result->game_object().set_active(true);
+  if (LevelWinFail* result = levelFailComplete.get())
+    result->game_object().set_active(true);
+  else if (engine::GameObject* own = resultScreen.get())
+    own->set_active(true);
 }
 
 void HudScript::DelayRateUs() {

@@ -37,6 +37,8 @@ class HudScript : public engine::Behaviour<HudScript> {
   engine::Ref<engine::Text> txtCash, txtCoin, txtEnemyCount, timerText;
   engine::Ref<engine::Image> HealthBar;
   engine::Ref<LevelWinFail> levelFailComplete;
+  // A mode's own result screen, shown in its place when there is no LevelWinFail.
+  engine::Ref<engine::GameObject> resultScreen;
   engine::Ref<engine::Text> failReasonText;
   engine::Ref<engine::GameObject> hudItems, aim, pausePanel, zoomScope, GameItems, hitSprite;
   engine::Ref<engine::AudioSource> playerWin, playerLoose;

@@ -48,6 +48,7 @@ using engine::GameObject;
 using engine::Vec3;
 using scene_ui::button;
 using scene_ui::node;
+using scene_ui::sound;
 
 constexpr float kYard = 90;  // side of the square yard
 constexpr int kVehicles = 12;
@@ -55,12 +56,8 @@ const Vec3 kStart{0, 1.6f, -30};
 
 // The yard's floor is a mesh of two triangles; the walls are boxes that cut the navigation mesh.
 void build_yard(engine::World& world) {
-  GameObject* floor = world.create("Yard");
-  auto* mesh = floor->add<engine::MeshCollider>();
+  scene_ui::square_floor(world, "Yard", kYard);
   const float h = kYard / 2;
-  mesh->vertices = {{-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h}};
-  mesh->triangles = {0, 1, 2, 0, 2, 3};
-  floor->add<engine::NavMeshSource>(true);
   GameObject* walls = world.create("YardWalls");
   walls->add<engine::NavMeshSource>(false);
   struct Wall {
@@ -73,13 +70,6 @@ void build_yard(engine::World& world) {
     g->add<engine::BoxCollider>()->size = w.size;
   }
   world.service<engine::NavMesh>().bake(world);
-}
-
-engine::AudioSource* source(GameObject& g, const char* clip, float length) {
-  auto* s = g.add<engine::AudioSource>();
-  s->play_on_awake = false;
-  s->clip = engine::make_clip(clip, length);
-  return s;
 }
 
 GameObject* unit(engine::World& world, const char* name, const char* tag, Vec3 at, float health) {
@@ -153,15 +143,15 @@ void build_tank_level(engine::World& world) {
 
   // --- sound -----------------------------------------------------------------------
   GameObject* music = world.create("AudioSource");
-  source(*music, "TankMusic", 120)->loop = true;
+  sound(*music, "TankMusic", 120)->loop = true;
   GameObject* soundObject = world.create("MorlunSoundManager");
   auto* sounds = soundObject->add<MorlunSoundManager>();
-  sounds->TurretFire = source(*soundObject, "TurretFire", 0.8f);
-  sounds->TankFire = source(*soundObject, "TankFire", 1.0f);
-  sounds->HitExplosion = source(*soundObject, "HitExplosion", 1.4f);
-  sounds->Garage = source(*soundObject, "Garage", 1.0f);
-  sounds->TankMove = source(*soundObject, "TankMove", 2.0f);
-  sounds->Purchase = source(*soundObject, "Purchase", 0.5f);
+  sounds->TurretFire = sound(*soundObject, "TurretFire", 0.8f);
+  sounds->TankFire = sound(*soundObject, "TankFire", 1.0f);
+  sounds->HitExplosion = sound(*soundObject, "HitExplosion", 1.4f);
+  sounds->Garage = sound(*soundObject, "Garage", 1.0f);
+  sounds->TankMove = sound(*soundObject, "TankMove", 2.0f);
+  sounds->Purchase = sound(*soundObject, "Purchase", 0.5f);
 
   // --- the HUD: both HUDs, and the tank's buttons on the object "HUDCamera" -----------
   GameObject* hudObject = build_quorvale_hud(world);

@@ -84,11 +84,17 @@ bool Bullet::advance(float step) {
   if (step > 0 && physics.sphere_cast(from, hitRadius, dir, step, hit)) {
     engine::GameObject* struck = hit.game_object();
     // The one who fired is never struck by his own shot.
-    bool own = struck && struck->compare_tag(isPlayerBullet ? "PlayerTank" : "EnemyBullet");
+    bool own = struck &&
+               (isPlayerBullet ? struck->compare_tag("PlayerTank") || struck->compare_tag("Player")
+                               : struck->compare_tag("EnemyBullet"));
     if (struck && !own) {
       self.set_position(from + dir * hit.distance);
+      // The wave's units and gunner have no health component: they take the
+      // hit through their damage entry.
       if (auto* health = struck->get_in_parent<HealthController>())
         health->getHitWithDamage(damage, 0, 0);
+      else
+        struck->send_message("setDamage", damage);
       explode();
       return true;
     }

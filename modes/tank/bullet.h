@@ -2,7 +2,8 @@
 // an Explosion; a homing flight turns onto its target once it has counted 10
 // units and lasts until its target is gone (destroyed or switched off) or it
 // strikes something. Either flight strikes the first solid thing in its way:
-// a thing with a health component on the other side is hurt by `damage`.
+// a thing with a health component on the other side is hurt by `damage`;
+// any other thing is sent "setDamage" with it (the wave's units and gunner).
 #pragma once
 
 #include "engine/scene/component.h"
