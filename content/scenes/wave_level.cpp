@@ -257,6 +257,10 @@ GameObject* build_result(engine::World& world, GameObject& canvas, PlayerScript_
 
 }  // namespace
 
+engine::GameObject* build_wave_soldier_template(engine::World& world) {
+  return build_soldier(world);
+}
+
 void build_wave_level(engine::World& world) {
   build_ground(world);
   // The level being played, as the handler would bring it in test mode.

@@ -11,12 +11,15 @@
 #pragma once
 
 namespace engine {
+class GameObject;
 class World;
-}
+}  // namespace engine
 
 namespace content {
 
 inline constexpr const char* kWaveLevelSceneName = "WaveLevel";
 void build_wave_level(engine::World& world);
+// The rifle soldier's template as the level builds it, for the benchmarks.
+engine::GameObject* build_wave_soldier_template(engine::World& world);
 
 }  // namespace content
