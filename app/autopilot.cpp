@@ -186,6 +186,11 @@ void Autopilot::begin_screen() {
 }
 
 void Autopilot::menus() {
+  // Once a run, on the episode screen, a visit to the gun shop comes first.
+  if (shop_.act(*this)) {
+    doing_ = shop_.doing();
+    return;
+  }
   // On the episode screen the highest level that can be played is the one to play.
   for (int level = 40; level >= 1; --level) {
     char name[16];

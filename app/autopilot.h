@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autopilot_shop.h"
 #include "engine/core/math.h"
 #include "engine/scene/ref.h"
 
@@ -50,6 +51,7 @@ class Autopilot {
   const std::string& stuck() const { return stuck_; }
 
  private:
+  friend class AutopilotShop;  // taps through the same reaction rules
   enum class Screen { Menu, Begin, Play, Ending, Tank, Hunt, Wave, Result };
 
   Screen look() const;
@@ -144,6 +146,7 @@ class Autopilot {
 
   engine::World& world_;
   engine::InputDriver& input_;
+  AutopilotShop shop_{world_};
   std::string doing_, trouble_;
 
   // Stick as last sent, so unchanged frames send nothing.

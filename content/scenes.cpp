@@ -9,6 +9,7 @@
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/menu.h"
 #include "content/scenes/menu1.h"
+#include "content/scenes/offer_scene.h"
 #include "content/scenes/quorvale.h"
 #include "content/scenes/scope_hud.h"
 #include "content/scenes/startup.h"
@@ -31,6 +32,7 @@ void register_scenes(engine::World& world) {
   world.register_scene("Menu", 1, build_menu);
   world.register_scene("LoadingScene", 2, build_loading_scene);
   world.register_scene("Quorvale", 4, build_quorvale);
+  world.register_scene(kOfferSceneName, 48, build_offer_scene);
   world.register_scene(kActionYardSceneName, 30, build_action_yard);
   world.register_scene(kTankLevelSceneName, 12, build_tank_level);
   world.register_scene(kWaveLevelSceneName, 13, build_wave_level);

@@ -66,6 +66,7 @@ void Constants::decrementPlayerCoins(int n) {
 }
 void Constants::setPlayerCash(int n) {
   PreferenceManager::setPlayerCash(n);
+  if (CachedServerData_GangBO) CachedServerData_GangBO->CashInHand = n;
 }
 int Constants::getPlayerXp() {
   return PreferenceManager::getXP();

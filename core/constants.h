@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/account_records.h"
 #include "core/weapon_info.h"
 #include "engine/scene/ref.h"
 
@@ -219,6 +220,7 @@ class Constants {
   X(float, AIRSTRIKE_DAMAGE, 0.0f)                                 \
   X(float, gunFireRate, 0.07f)                                     \
   X(std::vector<WeaponInfo>, CachedServerData_Weapons, {})         \
+  X(std::optional<gangBO>, CachedServerData_GangBO, std::nullopt)  \
   /* analytics trails */                                           \
   X(std::string, EventFlowString, "")                              \
   X(std::string, EventFlowString2, "")                             \

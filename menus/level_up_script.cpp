@@ -25,6 +25,8 @@ void LevelUpScript::registerWithMenu() {
 void LevelUpScript::ShowLevelUpScreen(int level) {
   levelUpScreenVal = level;
   game_object().set_active(true);
+  // Outside the menu no back-stack entry slides it in, so it shows itself.
+  if (auto* panel = game_object().get<AnimateTweenUsingPositionArray>()) panel->MoveToPostion(0);
   if (engine::Text* text = LevelNo.get()) text->text = std::to_string(level);
   // Built from a character: assigning the one-letter literal trips a false
   // -Wrestrict in GCC 12.
@@ -41,7 +43,14 @@ void LevelUpScript::ShowLevelUpScreen(int level) {
 void LevelUpScript::OnProceed() {
   MainMenuManager* controller = menu.get() ? menu.get() : MainMenuManager::Instance();
   controller->playClickSound();
-  controller->OnBackButtonPressed();
+  if (Constants::Current_Scene == Constants::Android_Scene::MENU) {
+    // In the menu the pop-up came with a back-stack entry that closes it.
+    controller->OnBackButtonPressed();
+    return;
+  }
+  // Elsewhere (the level's end) there is no entry of its own: popping one
+  // would close some menu screen and leave the pop-up standing.
+  if (auto* panel = game_object().get<AnimateTweenUsingPositionArray>()) panel->MoveToPostion(1);
 }
 
 void LevelUpScript::ComingSoonClicked() {

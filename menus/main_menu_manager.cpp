@@ -241,7 +241,11 @@ void MainMenuManager::OnLevelUpScreen() {
 }
 
 void MainMenuManager::onRateUs() {
-  if (engine::GameObject* rate = RateUs.get()) rate->set_active(true);
+  engine::GameObject* rate = RateUs.get();
+  if (!rate) return;
+  rate->set_active(true);
+  // A pop-up answered with Maybe rests off screen until it is asked again.
+  if (auto* panel = rate->get<AnimateTweenUsingPositionArray>()) panel->MoveToPostion(0);
 }
 
 void MainMenuManager::moveGameModesScreenAway() {

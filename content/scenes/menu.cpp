@@ -5,7 +5,9 @@
 
 #include "core/constants.h"
 #include "core/load_gun_data.h"
+#include "enemies/enemies_type.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/drag_recognizer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -18,7 +20,9 @@
 #include "level_flow/animate_tween_using_position_array.h"
 #include "menus/back_button_script.h"
 #include "menus/bottom_bar_script.h"
+#include "menus/button_animaton.h"
 #include "menus/chapters_info.h"
+#include "menus/coming_soon_new_levels.h"
 #include "menus/energy_manager.h"
 #include "menus/episode_panel_data.h"
 #include "menus/game_modes.h"
@@ -28,12 +32,16 @@
 #include "menus/level_up_script.h"
 #include "menus/main_menu_bg.h"
 #include "menus/main_menu_manager.h"
+#include "menus/medals_bar.h"
 #include "menus/new_store_script.h"
 #include "menus/orvant_episode_info.h"
 #include "menus/orvant_level_manager.h"
 #include "menus/orvant_level_window.h"
+#include "menus/rate_us_script.h"
 #include "menus/scene_spawn_manager.h"
+#include "menus/show_random_enemies_in_menu.h"
 #include "menus/top_bar_script.h"
+#include "menus/workshop_touch_handler.h"
 
 namespace content {
 
@@ -361,6 +369,56 @@ void build_store_tutorial(engine::World& world, GameObject* canvas) {
   steps->StartButtonEp1 = world.find("MenuCanvas/LevelsEpisode/Chapters/Chapter1");
 }
 
+// --- pop-ups and decorations ---------------------------------------------------------
+
+// The rate-us pop-up: switched on by the controller, off screen once answered.
+GameObject* build_rate_us(engine::World& world, GameObject* canvas) {
+  auto* popup = panel(world, canvas, "RateUs", 2300, true);
+  GameObject* object = &popup->game_object();
+  auto* script = object->add<RateUsScript>();
+  script->self = popup;
+  button(world, object, "RateYes", script, "OnYes");
+  button(world, object, "RateMaybe", script, "OnMayBe");
+  button(world, object, "RateNever", script, "OnDontShow");
+  object->set_active(false);
+  return object;
+}
+
+// Guards that step into the menu's background one by one once the first
+// levels were played.
+void build_menu_guards(engine::World& world) {
+  GameObject* root = world.create("MenuGuards");
+  auto* show = root->add<ShowRandomEnemiesInMenu>();
+  for (int i = 1; i <= 3; ++i) {
+    GameObject* guard = world.create("MenuGuard" + std::to_string(i), &root->transform());
+    guard->add<EnemiesType>();
+    guard->transform().set_local_position({-4.0f + 4.0f * static_cast<float>(i - 1), 0, 6});
+    guard->set_active(false);
+    show->enemies.emplace_back(guard);
+  }
+}
+
+void decorate_menu(engine::World& world) {
+  // Not on Play: the menu tutorial pulses that one itself and stops it.
+  if (GameObject* energy = world.find("MenuCanvas/TopBar/EnergyButton")) {
+    auto* pulse = energy->add<ButtonAnimaton>();
+    pulse->colors = {engine::Color::white(), engine::Color{1, 0.85f, 0.3f, 1}};
+  }
+  if (GameObject* coming = world.find("MenuCanvas/ComingSoon")) coming->add<ComingSoonNewLevels>();
+  if (GameObject* bar = world.find("MenuCanvas/TopBar")) {
+    auto* cash = child(world, bar, "MedalsBar")->add<medalsBar>();
+    cash->max = 100000;
+  }
+  // The gun models turn on a turntable dragged with one finger.
+  if (GameObject* models = world.find("MenuCanvas/Store/ShopModels/SniperGunSection")) {
+    GameObject* table = child(world, models, "Turntable");
+    auto* touch = table->add<WorkshopTouchHandler>();
+    touch->drag = table->add<engine::DragRecognizer>();
+    GameObject* cam = child(world, table, "WorkshopCam");
+    touch->workShopCam = cam;
+  }
+}
+
 void build_tutorial(engine::World& world, GameObject* canvas) {
   GameObject* root = child(world, canvas, "MenuTutorial");
   auto* tutorial = root->add<OrvantMenuTutorialManager>();
@@ -395,11 +453,12 @@ void build_menu(engine::World& world) {
   build_popups(world, canvas);
   build_shop(world, canvas);
   build_store_tutorial(world, canvas);
-  GameObject* rate_us = child(world, canvas, "RateUs");
-  rate_us->set_active(false);
+  GameObject* rate_us = build_rate_us(world, canvas);
   GameObject* waiting = child(world, canvas, "WaitingBG");
   GameObject* marker = child(world, canvas, "CurrentLevelPosition");
   build_tutorial(world, canvas);
+  build_menu_guards(world);
+  decorate_menu(world);
 
   // Last: its start opens the menu through the slots the scripts above fill.
   GameObject* controller_object = world.create("MainMenuManager");

@@ -19,6 +19,7 @@
 #include "level_flow/hud_script.h"
 #include "level_flow/hud_script_old.h"
 #include "level_flow/level_win_fail.h"
+#include "menus/level_up_script.h"
 
 namespace content {
 
@@ -147,6 +148,16 @@ GameObject* build_quorvale_hud(engine::World& world) {
   hud->pausePanel = pause;
   button(world, "YesButton", *pause, hud, "onPauseYes");
   button(world, "NoButton", *pause, hud, "onPauseNo");
+
+  // --- level-up pop-up ------------------------------------------------------------------
+  // It registers with the menu controller as it starts, so a level-up at the
+  // level's end shows this one.
+  GameObject* level_up = node(world, "LevelUp", *canvas);
+  slide(*level_up, {0, 2200, 0});
+  auto* popup = level_up->add<LevelUpScript>();
+  popup->LevelNo = text(world, "LevelNo", *level_up);
+  popup->levelUpReward = text(world, "LevelUpReward", *level_up);
+  button(world, "Proceed", *level_up, popup, "OnProceed");
 
   // --- hint sequence -----------------------------------------------------------------------
   GameObject* hints = world.create("HintSerializer");

@@ -4,7 +4,8 @@ namespace engine {
 
 const char* const Settings::kKeys[] = {
     "crossPromotionBaseUrl", "appId", "privacyUrl", "promoRecordUrl", "storeUrl", "moreGamesUrl",
-    "leaderboardCoins", "leaderboardSurvival", "devMode", "clearPrefs",
+    "leaderboardCoins", "leaderboardSurvival", "devMode", "clearPrefs", "storePageUrl",
+    "accountServerUrl",
     // Addresses the development components fetch from; unset, they fetch nothing.
     "devConfigUrl", "devTextUrl",
     // The local outside services: how the network, the disk and the fakes behave.

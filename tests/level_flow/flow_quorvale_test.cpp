@@ -105,8 +105,10 @@ TEST_F(Quorvale, Level12FromMissionStartToTheResultScreen) {
   LevelWinFail* result = hud->levelFailComplete.get();
   ASSERT_TRUE(until([&] { return result->game_object().active_self(); }, 2.5));
   EXPECT_EQ(Constants::Current_Scene, Constants::Android_Scene::LEVELFAILCOMPLETE);
+  // The win's points and collected cash, and the one coin of the HUD's
+  // level-up pop-up (the win raises the experience level).
   EXPECT_EQ(PreferenceManager::getPlayerCoins(),
-            24 + builder->LevelPoint + Constants::cashcollected);
+            24 + builder->LevelPoint + Constants::cashcollected + 1);
   EXPECT_EQ(builder->LevelPoint, 34);
   EXPECT_TRUE(result->WinTitle->active_self());
   EXPECT_GE(Constants::StarsEarned, 1);
