@@ -312,8 +312,15 @@ TEST_F(Guns, ManyFiringGuardsKeepTheLiveObjectsFlat) {
   // The pools grow to the busiest moment so far and then barely: a copy that
   // never went back (or a new one per shot) would add thousands a minute.
   const std::size_t settled = world.object_count();
-  // Ten minutes of a crowd that never stops shooting.
-  for (int minute = 0; minute < 10; ++minute) {
+  // Ten minutes of a crowd that never stops shooting; three under the
+  // sanitizers, whose build runs many times slower, which is still long past
+  // the moment the pools reach their size.
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr int kMinutes = 3;
+#else
+  constexpr int kMinutes = 10;
+#endif
+  for (int minute = 0; minute < kMinutes; ++minute) {
     lowest = 100;
     run(60);
     EXPECT_LE(world.object_count(), settled + settled / 10) << "minute " << minute;
