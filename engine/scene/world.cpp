@@ -621,8 +621,10 @@ World::RoutineEntry* World::live_waiter(const WaitItem& item) const {
 // Files a suspended routine in the list of what it waits for, so each pass
 // looks only at the routines that may go on in it.
 void World::file_wait(RoutineEntry& e) {
-  const WaitState& w = e.handle.promise().wait;
-  WaitItem item{e.id, ++e.serial};
+  file_item(e.handle.promise().wait, {e.id, ++e.serial});
+}
+
+void World::file_item(const WaitState& w, WaitItem item) {
   switch (w.kind) {
     case WaitKind::FixedStep:
       step_waits_.push_back(item);
@@ -752,25 +754,7 @@ void World::resume_where(WaitKind kind) {
       continue;
     }
     // Not yet: back to its list under the same stamp.
-    switch (w.kind) {
-      case WaitKind::FixedStep:
-        step_waits_.push_back(item);
-        break;
-      case WaitKind::EndOfFrame:
-        end_of_frame_waits_.push_back(item);
-        break;
-      case WaitKind::Seconds:
-        seconds_waits_.push_back({w.until, item});
-        std::push_heap(seconds_waits_.begin(), seconds_waits_.end(), TimedWait::later);
-        break;
-      case WaitKind::Realtime:
-        realtime_waits_.push_back({w.until, item});
-        std::push_heap(realtime_waits_.begin(), realtime_waits_.end(), TimedWait::later);
-        break;
-      default:
-        frame_waits_.push_back(item);
-        break;
-    }
+    file_item(w, item);
   }
 }
 

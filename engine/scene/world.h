@@ -266,6 +266,7 @@ class World {
   void for_each_live_component(F&& f);
   void resume(RoutineEntry& e);
   void file_wait(RoutineEntry& e);
+  void file_item(const WaitState& w, WaitItem item);
   RoutineEntry* live_waiter(const WaitItem& item) const;
   bool wait_ready(const WaitState& w, WaitKind pass) const;
   void resume_where(WaitKind kind);
