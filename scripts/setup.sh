@@ -3,6 +3,8 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config clang-format
+  # compiler cache: several checkouts of one tree rebuild mostly the same files
+  ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev librecast-dev libsqlite3-dev
   nlohmann-json3-dev libcpp-httplib-dev libssl-dev zlib1g-dev libcli11-dev libglm-dev
