@@ -7,6 +7,8 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "combat/health_controller.h"
@@ -20,17 +22,74 @@
 namespace vbench {
 
 namespace {
-constexpr float kHalf = 40.0f;  // the yard is 80 m square
-constexpr int kPillars = 6;     // per side
+constexpr float kCell = 5.0f;     // one guard's share of the yard, per side
+constexpr float kBeat = 8.0f;     // a beat's side
+constexpr float kPillar = 11.0f;  // pillar spacing
 }  // namespace
 
-std::vector<Box> yard_boxes() {
+Yard::Yard(int guards)
+    : cells_(std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(guards)))))),
+      half_((static_cast<float>(cells_) * kCell + kCell) * 0.5f) {}
+
+std::vector<Box> Yard::boxes() const {
   std::vector<Box> boxes;
-  boxes.push_back({{0, -0.25f, 0}, {kHalf, 0.25f, kHalf}});
-  for (int x = 0; x < kPillars; ++x)
-    for (int z = 0; z < kPillars; ++z)
-      boxes.push_back({{-27.5f + x * 11.0f, 1.5f, -27.5f + z * 11.0f}, {1.0f, 1.5f, 1.0f}});
+  boxes.push_back({{0, -0.25f, 0}, {half_, 0.25f, half_}});
+  const int pillars = std::max(1, static_cast<int>(std::lround(2 * half_ / kPillar)) - 1);
+  const float first = -0.5f * kPillar * static_cast<float>(pillars - 1);
+  for (int x = 0; x < pillars; ++x)
+    for (int z = 0; z < pillars; ++z)
+      boxes.push_back({{first + x * kPillar, 1.5f, first + z * kPillar}, {1.0f, 1.5f, 1.0f}});
   return boxes;
+}
+
+engine::GameObject* Yard::build(engine::World& world) const {
+  engine::GameObject* level = world.create("Level");
+  level->add<engine::NavMeshSource>();
+  bool floor = true;
+  for (const Box& b : boxes()) {
+    engine::GameObject* g = world.create(floor ? "Floor" : "Pillar", &level->transform());
+    g->transform().set_position(b.centre);
+    g->add<engine::BoxCollider>()->size = b.half * 2.0f;
+    if (!floor) g->add<engine::NavMeshSource>(false);
+    floor = false;
+  }
+  world.service<engine::NavMesh>().bake(world);
+  return level;
+}
+
+std::vector<Vec3> Yard::beat(int i) const {
+  const float origin = -half_ + (kCell - 1);
+  float cx = origin + static_cast<float>(i % cells_) * kCell;
+  float cz = origin + static_cast<float>((i / cells_) % cells_) * kCell;
+  return {{cx, 0, cz}, {cx + kBeat, 0, cz}, {cx + kBeat, 0, cz + kBeat}, {cx, 0, cz + kBeat}};
+}
+
+std::vector<std::vector<Vec3>> Yard::beats(int guards) const {
+  std::vector<std::vector<Vec3>> all;
+  for (int i = 0; i < guards; ++i) all.push_back(beat(i));
+  return all;
+}
+
+std::vector<Vec3> Yard::beat_starts(int guards) const {
+  std::vector<Vec3> starts;
+  for (int i = 0; i < guards; ++i) starts.push_back(beat(i)[0]);
+  return starts;
+}
+
+std::vector<Box> yard_boxes() {
+  return Yard().boxes();
+}
+engine::GameObject* build_yard(engine::World& world) {
+  return Yard().build(world);
+}
+std::vector<Vec3> beat(int i) {
+  return Yard().beat(i);
+}
+std::vector<std::vector<Vec3>> beats(int guards) {
+  return Yard().beats(guards);
+}
+std::vector<Vec3> beat_starts(int guards) {
+  return Yard().beat_starts(guards);
 }
 
 HealthController* add_hero(engine::World& world, Vec3 at) {
@@ -46,65 +105,66 @@ HealthController* add_hero(engine::World& world, Vec3 at) {
   return health;
 }
 
-engine::GameObject* build_yard(engine::World& world) {
-  engine::GameObject* level = world.create("Level");
-  level->add<engine::NavMeshSource>();
-  bool floor = true;
-  for (const Box& b : yard_boxes()) {
-    engine::GameObject* g = world.create(floor ? "Floor" : "Pillar", &level->transform());
-    g->transform().set_position(b.centre);
-    g->add<engine::BoxCollider>()->size = b.half * 2.0f;
-    if (!floor) g->add<engine::NavMeshSource>(false);
-    floor = false;
-  }
-  world.service<engine::NavMesh>().bake(world);
-  return level;
-}
-
-std::vector<Vec3> beat(int i) {
-  float cx = -36.0f + static_cast<float>(i % 15) * 5.0f;
-  float cz = -36.0f + static_cast<float>((i / 15) % 15) * 5.0f;
-  return {{cx, 0, cz}, {cx + 8, 0, cz}, {cx + 8, 0, cz + 8}, {cx, 0, cz + 8}};
-}
-
-std::vector<std::vector<Vec3>> beats(int guards) {
-  std::vector<std::vector<Vec3>> all;
-  for (int i = 0; i < guards; ++i) all.push_back(beat(i));
-  return all;
-}
-
-std::vector<Vec3> beat_starts(int guards) {
-  std::vector<Vec3> starts;
-  for (int i = 0; i < guards; ++i) starts.push_back(beat(i)[0]);
-  return starts;
-}
-
 // --- Bullet ----------------------------------------------------------------------------
 
+namespace {
+constexpr double kStep = 0.02;
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kSightTick = 0.5;  // as a guard's sight pass
+}  // namespace
+
 struct RawBullet::Impl {
+  Rays rays = Rays::Fair;
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  // The fair baseline's spheres and the hero's stand-in, apart from the rays.
+  btCollisionDispatcher sensor_dispatcher{&config};
+  btDbvtBroadphase sensor_broadphase;
+  btCollisionWorld sensor_world{&sensor_dispatcher, &sensor_broadphase, &config};
   btGhostPairCallback ghost_pairs;
   std::vector<std::unique_ptr<btCollisionShape>> shapes;
   std::vector<std::unique_ptr<btCollisionObject>> objects;
   std::vector<btRigidBody*> capsules;
   std::vector<btGhostObject*> sensors;
+  std::unique_ptr<btCollisionObject> hero;  // fair only
+  double accum = 0, sight_clock = 0;
+  int rays_cast = 0;
+
+  btCollisionWorld& sensors_in() { return rays == Rays::Fair ? sensor_world : world; }
 
   ~Impl() {
-    // Bodies leave the world before the shapes and the world itself go.
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-      world.removeCollisionObject(it->get());
+    // Objects leave their worlds before the shapes and the worlds themselves go.
+    if (hero) sensor_world.removeCollisionObject(hero.get());
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+      btCollisionObject* o = it->get();
+      (o->getInternalType() == btCollisionObject::CO_GHOST_OBJECT ? sensors_in() : world)
+          .removeCollisionObject(o);
+    }
+  }
+
+  void ray(const btCollisionObject& guard, Vec3 to_hero) {
+    btVector3 from = guard.getWorldTransform().getOrigin() + btVector3(0, 0.6f, 0);
+    btVector3 to(to_hero.x, 1, to_hero.z);
+    btCollisionWorld::ClosestRayResultCallback cb(from, to);
+    world.rayTest(from, to, cb);
+    benchmark::DoNotOptimize(cb.hasHit());
+    ++rays_cast;
   }
 };
 
 RawBullet::RawBullet(const std::vector<Box>& statics, const std::vector<Vec3>& guards,
-                     GuardBody body)
+                     GuardBody body, Rays rays)
     : impl_(std::make_unique<Impl>()) {
   Impl& m = *impl_;
+  m.rays = rays;
   m.broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&m.ghost_pairs);
+  m.sensor_broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&m.ghost_pairs);
+  // Moved objects have their boxes updated by hand.
+  m.world.setForceUpdateAllAabbs(false);
+  m.sensor_world.setForceUpdateAllAabbs(false);
   for (const Box& b : statics) {
     m.shapes.push_back(std::make_unique<btBoxShape>(btVector3(b.half.x, b.half.y, b.half.z)));
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, m.shapes.back().get());
@@ -130,33 +190,60 @@ RawBullet::RawBullet(const std::vector<Box>& statics, const std::vector<Vec3>& g
     ghost->setCollisionShape(sphere);
     ghost->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
     ghost->getWorldTransform().setOrigin(btVector3(p.x, 1, p.z));
-    m.world.addCollisionObject(ghost.get(), btBroadphaseProxy::SensorTrigger,
-                               btBroadphaseProxy::AllFilter);
+    if (rays == Rays::Fair) {
+      // A sphere looks for the hero only.
+      m.sensor_world.addCollisionObject(ghost.get(), btBroadphaseProxy::SensorTrigger,
+                                        btBroadphaseProxy::CharacterFilter);
+    } else {
+      m.world.addCollisionObject(ghost.get(), btBroadphaseProxy::SensorTrigger,
+                                 btBroadphaseProxy::AllFilter);
+    }
     m.sensors.push_back(ghost.get());
     m.objects.push_back(std::move(ghost));
+  }
+  if (rays == Rays::Fair) {
+    m.hero = std::make_unique<btCollisionObject>();
+    m.hero->setCollisionShape(capsule);
+    m.sensor_world.addCollisionObject(m.hero.get(), btBroadphaseProxy::CharacterFilter,
+                                      btBroadphaseProxy::SensorTrigger);
   }
 }
 
 RawBullet::~RawBullet() = default;
 
-void RawBullet::frame(const std::vector<Vec3>& positions, Vec3 hero, double& accum) {
+int RawBullet::rays_cast() const {
+  return impl_->rays_cast;
+}
+
+void RawBullet::frame(const std::vector<Vec3>& positions, Vec3 hero) {
   Impl& m = *impl_;
+  btCollisionWorld& sensors = m.sensors_in();
   for (std::size_t i = 0; i < m.capsules.size() && i < positions.size(); ++i) {
     btTransform t = btTransform::getIdentity();
     t.setOrigin(btVector3(positions[i].x, 1, positions[i].z));
     m.capsules[i]->setWorldTransform(t);
+    m.world.updateSingleAabb(m.capsules[i]);
     m.sensors[i]->setWorldTransform(t);
+    sensors.updateSingleAabb(m.sensors[i]);
   }
-  accum += 1.0 / 60.0;
-  while (accum >= 0.02) {
-    accum -= 0.02;
-    m.world.stepSimulation(0.02f, 0);
-    for (auto* c : m.capsules) {
-      btVector3 from = c->getWorldTransform().getOrigin() + btVector3(0, 0.6f, 0);
-      btVector3 to(hero.x, 1, hero.z);
-      btCollisionWorld::ClosestRayResultCallback ray(from, to);
-      m.world.rayTest(from, to, ray);
-      benchmark::DoNotOptimize(ray.hasHit());
+  if (m.hero) {
+    m.hero->getWorldTransform().setOrigin(btVector3(hero.x, 1, hero.z));
+    m.sensor_world.updateSingleAabb(m.hero.get());
+  }
+  m.accum += kFrame;
+  m.sight_clock += kFrame;
+  while (m.accum >= kStep) {
+    m.accum -= kStep;
+    m.world.stepSimulation(static_cast<btScalar>(kStep), 0);
+    if (m.rays == Rays::Naive)
+      for (auto* c : m.capsules) m.ray(*c, hero);
+  }
+  if (m.rays == Rays::Fair) {
+    m.sensor_world.computeOverlappingPairs();
+    if (m.sight_clock >= kSightTick) {
+      m.sight_clock -= kSightTick;
+      for (std::size_t i = 0; i < m.capsules.size(); ++i)
+        if (m.sensors[i]->getNumOverlappingObjects() > 0) m.ray(*m.capsules[i], hero);
     }
   }
 }
@@ -288,14 +375,23 @@ int RawPathQuery::corners(Vec3 from, Vec3 to) {
   return corners;
 }
 
-void report_raw(benchmark::State& state, RawCrowd& crowd, RawBullet& bullet,
-                std::vector<Vec3>& positions, Vec3 hero, int frames) {
-  double accum = 0;
+void report_raw(benchmark::State& state, RawCrowd& crowd, const std::vector<Box>& statics,
+                const std::vector<Vec3>& starts, GuardBody body, Vec3 hero, int frames) {
+  std::vector<Vec3> positions = starts;
+  crowd.frame(positions);
+  if (positions.empty()) positions = starts;
   double crowd_us = micros_per_frame(frames, [&] { crowd.frame(positions); });
-  double bullet_us = micros_per_frame(frames, [&] { bullet.frame(positions, hero, accum); });
-  state.counters["raw_bullet_us"] = bullet_us;
+  RawBullet fair(statics, starts, body, RawBullet::Rays::Fair);
+  RawBullet naive(statics, starts, body, RawBullet::Rays::Naive);
+  double fair_us = micros_per_frame(frames, [&] { fair.frame(positions, hero); });
+  // Its rays on every step make the naive one steady within a second.
+  double naive_us = micros_per_frame(std::min(frames, 60), [&] { naive.frame(positions, hero); });
   state.counters["raw_crowd_us"] = crowd_us;
-  state.counters["raw_total_us"] = bullet_us + crowd_us;
+  state.counters["raw_bullet_us"] = fair_us;
+  state.counters["raw_total_us"] = fair_us + crowd_us;
+  state.counters["raw_rays_per_frame"] = static_cast<double>(fair.rays_cast()) / frames;
+  state.counters["naive_bullet_us"] = naive_us;
+  state.counters["naive_total_us"] = naive_us + crowd_us;
 }
 
 }  // namespace vbench

@@ -1,8 +1,8 @@
 // The yard the guard benchmarks share, and the raw library baseline each of
 // them times beside our own frame: guards as kinematic Bullet capsules with
-// 5 m trigger spheres and one sight ray per physics step, plus a Detour crowd
-// walking the same baked mesh. Measured in the same process as our figures,
-// since the noise between processes is large.
+// 5 m trigger spheres and sight rays, plus a Detour crowd walking the same
+// baked mesh. Measured in the same process as our figures, since the noise
+// between processes is large.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -30,20 +30,42 @@ struct Box {
   Vec3 half;  // half extents
 };
 
-// An 80 m square floor with a 6 x 6 grid of pillars the paths go round.
-std::vector<Box> yard_boxes();
+// A square yard sized for a number of guards at one density: a 5 m cell per
+// guard, each guard walking an 8 m square beat from its own cell's corner (so
+// neighbouring beats cross), and a 2 m pillar every 11 m for the paths to go
+// round. Guard i's beat is distinct from every other guard's up to the count
+// the yard was sized for, so larger counts measure more of the same scene,
+// not a crowd.
+class Yard {
+ public:
+  // 225 guards make the 80 m yard the other benchmarks share.
+  explicit Yard(int guards = 225);
 
-// Builds the yard's floor and pillars under a "Level" object and bakes its mesh.
+  float half() const { return half_; }  // half the yard's side
+  std::vector<Box> boxes() const;       // the floor first, then the pillars
+  // Builds the floor and pillars under a "Level" object and bakes its mesh.
+  engine::GameObject* build(engine::World& world) const;
+  std::vector<Vec3> beat(int i) const;  // the four corners of guard i's beat
+  std::vector<std::vector<Vec3>> beats(int guards) const;
+  std::vector<Vec3> beat_starts(int guards) const;  // each beat's first corner
+  // Near a corner, away from most beats: where the hero stands.
+  Vec3 corner() const { return {half_ - 2, 0, half_ - 2}; }
+
+ private:
+  int cells_;  // beat cells per side
+  float half_;
+};
+
+// The shared 80 m yard.
+std::vector<Box> yard_boxes();
 engine::GameObject* build_yard(engine::World& world);
+std::vector<Vec3> beat(int i);
+std::vector<std::vector<Vec3>> beats(int guards);
+std::vector<Vec3> beat_starts(int guards);
 
 // A stand-in hero at `at`: tagged as the hero, a frozen body and capsule the
 // guards' rays and boxes meet, and his health.
 HealthController* add_hero(engine::World& world, Vec3 at);
-
-// The four corners of guard i's beat, spread over the yard.
-std::vector<Vec3> beat(int i);
-std::vector<std::vector<Vec3>> beats(int guards);
-std::vector<Vec3> beat_starts(int guards);  // each beat's first corner
 
 // What the raw baseline needs to know about a guard's body and gait.
 struct GuardBody {
@@ -52,18 +74,26 @@ struct GuardBody {
   float speed = 1.2f;
 };
 
-// A naive Bullet world: static boxes, and per guard a kinematic capsule and a
-// 5 m ghost sphere moved every frame, with one ray per guard per 50 Hz step.
+// The guards' physics straight on Bullet: static boxes, and per guard a
+// kinematic capsule and a 5 m sphere moved every frame, a step every 20 ms.
+//  - Fair: as our guards do it. The spheres live in a collision world of
+//    their own, so rays never walk them, and each guard whose sphere holds
+//    the hero casts one sight ray towards him every half second.
+//  - Naive: the spheres sit in the solid world, and every guard casts its
+//    ray on every step, wherever the hero is.
 class RawBullet {
  public:
-  RawBullet(const std::vector<Box>& statics, const std::vector<Vec3>& guards, GuardBody body);
+  enum class Rays { Fair, Naive };
+  RawBullet(const std::vector<Box>& statics, const std::vector<Vec3>& guards, GuardBody body,
+            Rays rays = Rays::Fair);
   ~RawBullet();
   RawBullet(const RawBullet&) = delete;
   RawBullet& operator=(const RawBullet&) = delete;
 
-  // Moves the guards to `positions`, then runs the steps a 60 Hz frame owes,
-  // casting each guard's ray towards the hero.
-  void frame(const std::vector<Vec3>& positions, Vec3 hero, double& accum);
+  // Moves the guards to `positions` and the hero to `hero`, then runs the
+  // steps a 60 Hz frame owes and the rays that are due.
+  void frame(const std::vector<Vec3>& positions, Vec3 hero);
+  int rays_cast() const;
 
  private:
   struct Impl;
@@ -98,8 +128,6 @@ double micros_per_frame(int frames, F&& f) {
          frames;
 }
 
-// Times `frames` frames of the crowd, then of Bullet fed the crowd's
-// positions, and prints raw_crowd_us, raw_bullet_us and raw_total_us.
 // Detour path queries on a fresh bake of `geometry`, as the navigation
 // server answers one: the nearest polygons of both ends, the polygon path and
 // its corners.
@@ -118,7 +146,10 @@ class RawPathQuery {
   std::unique_ptr<Impl> impl_;
 };
 
-void report_raw(benchmark::State& state, RawCrowd& crowd, RawBullet& bullet,
-                std::vector<Vec3>& positions, Vec3 hero, int frames);
+// Times `frames` frames of the crowd, then of both Bullet baselines fed the
+// crowd's positions, and prints raw_crowd_us, raw_bullet_us and raw_total_us
+// (the fair one, with the crowd), naive_bullet_us and naive_total_us.
+void report_raw(benchmark::State& state, RawCrowd& crowd, const std::vector<Box>& statics,
+                const std::vector<Vec3>& starts, GuardBody body, Vec3 hero, int frames);
 
 }  // namespace vbench

@@ -1,10 +1,11 @@
 // Guards with their real brains, patrols and sensors, and the hero's heat
-// meter, in an 80 m yard: N guards from the guard template walk four-point
-// beats while the hero stands among them. Each case prints our whole frame
-// (the time column) and, measured in the same process since the noise
-// between processes is large, the raw library work of the same scene: a
-// naive Bullet step (every guard's capsule and 5 m sphere moved, a ray per
-// guard per step) plus a Detour crowd update.
+// meter: N guards from the guard template walk four-point beats in a yard
+// sized for N (the same density at every count, so the cost per guard
+// should stay flat) while the hero stands in a corner. Each case prints our
+// whole frame (the time column) and, measured in the same process since the
+// noise between processes is large, the raw library work of the same scene:
+// Bullet with the same bodies and sight rays, fair and naive (see
+// RawBullet), plus a Detour crowd update.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -25,20 +26,17 @@ namespace {
 
 using engine::Vec3;
 
-// The hero stands in a corner of the yard, away from most beats.
-const Vec3 kHero{38, 0, 38};
-
-void build_scene(engine::World& world, int guards) {
+void build_scene(engine::World& world, const vbench::Yard& yard, int guards) {
   Constants::reset_for_tests();
   Constants::isGameOver = true;
-  vbench::build_yard(world);
+  yard.build(world);
 
-  HealthController* hero = vbench::add_hero(world, kHero);
+  HealthController* hero = vbench::add_hero(world, yard.corner());
   content::attach_heat_meter(world, hero->game_object());
 
   engine::GameObject* tmpl = content::build_guard_template(world);
   for (int i = 0; i < guards; ++i) {
-    auto pts = vbench::beat(i);
+    auto pts = yard.beat(i);
     engine::GameObject* g = world.instantiate(*tmpl, pts[0], engine::Quat::identity());
     auto* patrol = g->get<EnemyPetrol>();
     for (Vec3 p : pts) {
@@ -54,8 +52,9 @@ void build_scene(engine::World& world, int guards) {
 
 void BM_GuardsWithBrains(benchmark::State& state) {
   const int guards = static_cast<int>(state.range(0));
+  const vbench::Yard yard(guards);
   engine::World world;
-  build_scene(world, guards);
+  build_scene(world, yard, guards);
   auto& nav = world.service<engine::NavMesh>();
   if (!nav.has_mesh()) {
     state.SkipWithError("the level did not bake");
@@ -64,13 +63,19 @@ void BM_GuardsWithBrains(benchmark::State& state) {
   world.step_frames(300);  // brains awake, patrols under way
   for (auto _ : state) world.step();
 
-  vbench::RawCrowd crowd(engine::NavMesh::collect(world), nav.settings, vbench::beats(guards),
+  state.counters["yard_m"] = 2 * yard.half();
+
+  vbench::RawCrowd crowd(engine::NavMesh::collect(world), nav.settings, yard.beats(guards),
                          vbench::GuardBody{}, 0.25f);
-  vbench::RawBullet bullet(vbench::yard_boxes(), vbench::beat_starts(guards), vbench::GuardBody{});
-  std::vector<Vec3> positions;
-  crowd.frame(positions);
-  vbench::report_raw(state, crowd, bullet, positions, kHero, 300);
+  vbench::report_raw(state, crowd, yard.boxes(), yard.beat_starts(guards), vbench::GuardBody{},
+                     yard.corner(), 300);
 }
-BENCHMARK(BM_GuardsWithBrains)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GuardsWithBrains)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,9 +4,9 @@
 // while the level's guards are at work. The frame case prints, measured in
 // the same process since the noise between processes is large, the raw
 // library work of the same scene: the level's guards as kinematic capsules
-// with 5 m trigger spheres and one sight ray per physics step in a plain
-// Bullet world on the level's own floor, plus a Detour crowd of as many
-// agents walking on the level's own baked mesh.
+// with 5 m trigger spheres and sight rays in a plain Bullet world on the
+// level's own floor (fair and naive, see RawBullet), plus a Detour crowd of
+// as many agents walking on the level's own baked mesh.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -17,6 +17,7 @@
 #include "app/play.h"
 #include "bench/bench_yard.h"
 #include "core/constants.h"
+#include "engine/input/input_driver.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -88,8 +89,9 @@ void BM_LevelPlay(benchmark::State& state) {
 BENCHMARK(BM_LevelPlay)->Apply(Levels)->Unit(benchmark::kMillisecond);
 
 // The frame while the level runs: the autopilot presses begin, then lets the
-// hero stand, so every frame has the level's guards awake and patrolling.
-void BM_LevelFrame(benchmark::State& state) {
+// hero stand (or walk to and fro on the move stick, a second each way), so
+// every frame has the level's guards awake and patrolling.
+void level_frame(benchmark::State& state, bool walking) {
   std::ostringstream out, err;
   app::PlayOptions o = level_options(static_cast<int>(state.range(0)), false);
   o.seconds = 3600;
@@ -109,8 +111,18 @@ void BM_LevelFrame(benchmark::State& state) {
     state.SkipWithError("the mission did not begin");
     return;
   }
+  auto& input = world.service<engine::InputDriver>();
+  input.release_stick("move");
   for (int i = 0; i < 120; ++i) run.step();  // the guards' brains wake a second in
-  for (auto _ : state) run.step();
+  int frame = 0;
+  for (auto _ : state) {
+    if (walking && frame % 60 == 0) input.stick("move", {0, frame % 120 == 0 ? 1.0f : -1.0f});
+    ++frame;
+    run.step();
+  }
+  input.release_stick("move");
+  // 1 while the mission still runs at the end (no result screen yet).
+  state.counters["in_play"] = world.find("HudItems") ? 1 : 0;
 
   std::vector<Vec3> guards;
   for (engine::GameObject* g : world.find_all_with_tag(Constants::MORLUN_TAG_ENEMY))
@@ -124,12 +136,23 @@ void BM_LevelFrame(benchmark::State& state) {
   for (Vec3 g : guards) routes.push_back({g, hero});
   vbench::RawCrowd crowd(engine::NavMesh::collect(world), nav.settings, std::move(routes),
                          vbench::GuardBody{}, 2.0f);
-  // The level's floor, as one wide box.
-  vbench::RawBullet bullet({{{100, -0.25f, 50}, {150, 0.25f, 150}}}, guards, vbench::GuardBody{});
-  std::vector<Vec3> positions = guards;
   state.counters["guards"] = static_cast<double>(guards.size());
-  vbench::report_raw(state, crowd, bullet, positions, hero, 600);
+  // The level's floor, as one wide box.
+  vbench::report_raw(state, crowd, {{{100, -0.25f, 50}, {150, 0.25f, 150}}}, guards,
+                     vbench::GuardBody{}, hero, 600);
 }
-BENCHMARK(BM_LevelFrame)->Apply(BusiestLevels)->Unit(benchmark::kMicrosecond);
+void BM_LevelFrame(benchmark::State& state) {
+  level_frame(state, false);
+}
+void BM_LevelFrameWalking(benchmark::State& state) {
+  level_frame(state, true);
+}
+// A fixed stretch of play, 8 s: a hero left standing is caught in 19 and 20
+// after about 11 s.
+BENCHMARK(BM_LevelFrame)->Apply(BusiestLevels)->Iterations(480)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrameWalking)
+    ->Apply(BusiestLevels)
+    ->Iterations(480)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,8 +3,8 @@
 // the game's guards have. Each case prints our whole frame (the time column),
 // the navigation pass alone (nav_us), and beside them the raw library work of
 // the same scene measured in the same process, since the noise between
-// processes is large: a naive Bullet step (every guard's capsule and sphere
-// moved, one ray per guard per step) and a Detour crowd update.
+// processes is large: Bullet stepped with the same bodies and rays, fairly
+// and naively (see RawBullet), and a Detour crowd update.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -92,11 +92,9 @@ void BM_GuardsOnPatrol(benchmark::State& state) {
   // The same scene through the raw libraries, timed here in the same process.
   vbench::RawCrowd crowd(engine::NavMesh::collect(world), nav.settings, vbench::beats(guards),
                          kWalker, 0.25f);
-  vbench::RawBullet bullet(vbench::yard_boxes(), vbench::beat_starts(guards), kWalker);
-  std::vector<Vec3> positions;
-  crowd.frame(positions);
   state.counters["nav_us"] = nav_us;
-  vbench::report_raw(state, crowd, bullet, positions, kHero, 300);
+  vbench::report_raw(state, crowd, vbench::yard_boxes(), vbench::beat_starts(guards), kWalker,
+                     kHero, 300);
 }
 BENCHMARK(BM_GuardsOnPatrol)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 

@@ -2,8 +2,8 @@
 // guard benchmarks' 80 m yard: passengers walking their beats, office
 // workers (some near the hero, panicking), and tutorial guards patrolling.
 // Each case prints our whole frame beside the raw library work of the same
-// scene measured in the same process (a naive Bullet step plus a Detour
-// crowd, as the guard benchmark reports it).
+// scene measured in the same process (Bullet steps, fair and naive, plus a
+// Detour crowd, as the guard benchmark reports it).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -94,10 +94,8 @@ void run(benchmark::State& state, Kind kind) {
 
   vbench::RawCrowd crowd(engine::NavMesh::collect(world), nav.settings, vbench::beats(count),
                          vbench::GuardBody{}, 0.25f);
-  vbench::RawBullet bullet(vbench::yard_boxes(), vbench::beat_starts(count), vbench::GuardBody{});
-  std::vector<Vec3> positions;
-  crowd.frame(positions);
-  vbench::report_raw(state, crowd, bullet, positions, kHero, 300);
+  vbench::report_raw(state, crowd, vbench::yard_boxes(), vbench::beat_starts(count),
+                     vbench::GuardBody{}, kHero, 300);
 }
 
 void BM_Passengers(benchmark::State& state) {

@@ -32,8 +32,15 @@ awk -F, '
     if (name ~ /^BM_GuardsWithBrains/) {
       goal = arg == 200 ? "< 1000 us" : (arg == 50 ? "< 250 us" : "-")
       row(arg " guards on patrol, frame", t " " unit, raw " us", raw > 0 ? t / raw : "", goal)
+      naive = $col["naive_total_us"]
+      row(arg " guards, against the naive baseline", t " " unit, naive " us",
+          naive > 0 ? t / naive : "", "-")
+      guards[arg] = t; guards_raw[arg] = raw
+    } else if (name ~ /^BM_LevelFrameWalking/) {
+      walk[arg] = t; walk_unit = unit
     } else if (name ~ /^BM_LevelFrame/) {
       row("level " arg " frame (6 guards)", t " " unit, raw " us", raw > 0 ? t / raw : "", "-")
+      stand[arg] = t
     } else if (name ~ /^BM_LevelBuildBaking/) {
       row("level " arg " build, baking", t " " unit, "-", "", "-")
     } else if (name ~ /^BM_LevelBuild/) {
@@ -47,13 +54,22 @@ awk -F, '
       row("campaign, autopilot share of wall time", $col["autopilot_share"], "-", "", "-")
     }
   }
+  END {
+    if ((200 in guards) && (1000 in guards))
+      row("guards 200 to 1000, growth of the frame", sprintf("%.2fx", guards[1000] / guards[200]),
+          sprintf("%.2fx", guards_raw[1000] / guards_raw[200]), "", "<= 5.5x")
+    for (l in walk)
+      if (l in stand)
+        row("level " l " frame, hero walking / standing", walk[l] " " walk_unit,
+            stand[l] " " walk_unit, walk[l] / stand[l], "<= 1.5")
+  }
   function row(m, ours, base, ratio, goal) {
     if (ratio != "") ratio = sprintf("%.2f", ratio)
-    printf "| %-40s | %14s | %12s | %6s | %10s |\n", m, ours, base, ratio, goal
+    printf "| %-44s | %14s | %14s | %6s | %10s |\n", m, ours, base, ratio, goal
   }
   BEGIN {
-    printf "| %-40s | %14s | %12s | %6s | %10s |\n", "measure", "ours", "baseline", "ratio", "goal"
-    printf "|%s|%s|%s|%s|%s|\n", "------------------------------------------", \
-      "----------------", "--------------", "--------", "------------"
+    printf "| %-44s | %14s | %14s | %6s | %10s |\n", "measure", "ours", "baseline", "ratio", "goal"
+    printf "|%s|%s|%s|%s|%s|\n", "----------------------------------------------", \
+      "----------------", "----------------", "--------", "------------"
   }
 ' "$csv"

@@ -794,10 +794,10 @@ struct PhysicsWorld::Impl {
   // --- delivery ----------------------------------------------------------------------
 
   template <class F>
-  void each_component(GameObject& g, const char* what, F&& f) {
+  void each_component(GameObject& g, Component::Callback callback, const char* what, F&& f) {
     for (std::size_t i = 0; i < g.components().size(); ++i) {
       Component* c = g.components()[i].get();
-      if (!c || !c->is_active_and_enabled()) continue;
+      if (!c || c->lacks(callback) || !c->is_active_and_enabled()) continue;
       try {
         f(*c);
       } catch (const std::exception& ex) {
@@ -817,13 +817,16 @@ struct PhysicsWorld::Impl {
     if (r.trigger) {
       switch (r.phase) {
         case Phase::Enter:
-          each_component(g, "on_trigger_enter", [&](Component& c) { c.on_trigger_enter(oc); });
+          each_component(g, Component::kTriggerEnter, "on_trigger_enter",
+                         [&](Component& c) { c.on_trigger_enter(oc); });
           break;
         case Phase::Stay:
-          each_component(g, "on_trigger_stay", [&](Component& c) { c.on_trigger_stay(oc); });
+          each_component(g, Component::kTriggerStay, "on_trigger_stay",
+                         [&](Component& c) { c.on_trigger_stay(oc); });
           break;
         case Phase::Exit:
-          each_component(g, "on_trigger_exit", [&](Component& c) { c.on_trigger_exit(oc); });
+          each_component(g, Component::kTriggerExit, "on_trigger_exit",
+                         [&](Component& c) { c.on_trigger_exit(oc); });
           break;
       }
       return;
@@ -841,13 +844,16 @@ struct PhysicsWorld::Impl {
       }
     switch (r.phase) {
       case Phase::Enter:
-        each_component(g, "on_collision_enter", [&](Component& c) { c.on_collision_enter(col); });
+        each_component(g, Component::kCollisionEnter, "on_collision_enter",
+                       [&](Component& c) { c.on_collision_enter(col); });
         break;
       case Phase::Stay:
-        each_component(g, "on_collision_stay", [&](Component& c) { c.on_collision_stay(col); });
+        each_component(g, Component::kCollisionStay, "on_collision_stay",
+                       [&](Component& c) { c.on_collision_stay(col); });
         break;
       case Phase::Exit:
-        each_component(g, "on_collision_exit", [&](Component& c) { c.on_collision_exit(col); });
+        each_component(g, Component::kCollisionExit, "on_collision_exit",
+                       [&](Component& c) { c.on_collision_exit(col); });
         break;
     }
   }

@@ -21,6 +21,37 @@ void Component::set_enabled(bool on) {
   if (owner_) owner_->world().component_enabled_changed(*this);
 }
 
+void Component::fixed_update() {
+  empty_callbacks_ |= kFixedUpdate;
+}
+void Component::update() {
+  empty_callbacks_ |= kUpdate;
+}
+void Component::late_update() {
+  empty_callbacks_ |= kLateUpdate;
+}
+void Component::on_gui() {
+  empty_callbacks_ |= kOnGui;
+}
+void Component::on_trigger_enter(Collider&) {
+  empty_callbacks_ |= kTriggerEnter;
+}
+void Component::on_trigger_stay(Collider&) {
+  empty_callbacks_ |= kTriggerStay;
+}
+void Component::on_trigger_exit(Collider&) {
+  empty_callbacks_ |= kTriggerExit;
+}
+void Component::on_collision_enter(const Collision&) {
+  empty_callbacks_ |= kCollisionEnter;
+}
+void Component::on_collision_stay(const Collision&) {
+  empty_callbacks_ |= kCollisionStay;
+}
+void Component::on_collision_exit(const Collision&) {
+  empty_callbacks_ |= kCollisionExit;
+}
+
 bool Component::is_active_and_enabled() const {
   return enabled_ && owner_ && owner_->active_in_hierarchy() && enable_delivered_;
 }

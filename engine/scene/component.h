@@ -9,6 +9,7 @@
 //   }
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,20 +46,38 @@ class Component {
   virtual void awake() {}
   virtual void on_enable() {}
   virtual void start() {}
-  virtual void fixed_update() {}
-  virtual void update() {}
-  virtual void late_update() {}
-  virtual void on_gui() {}
+  virtual void fixed_update();
+  virtual void update();
+  virtual void late_update();
+  virtual void on_gui();
   virtual void on_disable() {}
   virtual void on_destroy() {}
 
   // Contacts, reported on the colliders' own objects.
-  virtual void on_trigger_enter(Collider&) {}
-  virtual void on_trigger_stay(Collider&) {}
-  virtual void on_trigger_exit(Collider&) {}
-  virtual void on_collision_enter(const Collision&) {}
-  virtual void on_collision_stay(const Collision&) {}
-  virtual void on_collision_exit(const Collision&) {}
+  virtual void on_trigger_enter(Collider&);
+  virtual void on_trigger_stay(Collider&);
+  virtual void on_trigger_exit(Collider&);
+  virtual void on_collision_enter(const Collision&);
+  virtual void on_collision_stay(const Collision&);
+  virtual void on_collision_exit(const Collision&);
+
+  // The per-frame callbacks and contact reports above, by bit. Most classes
+  // override one or two of them; the empty base body marks its bit the first
+  // time it runs, and the frame loop and the contact delivery pass a marked
+  // callback by from then on.
+  enum Callback : std::uint16_t {
+    kFixedUpdate = 1 << 0,
+    kUpdate = 1 << 1,
+    kLateUpdate = 1 << 2,
+    kOnGui = 1 << 3,
+    kTriggerEnter = 1 << 4,
+    kTriggerStay = 1 << 5,
+    kTriggerExit = 1 << 6,
+    kCollisionEnter = 1 << 7,
+    kCollisionStay = 1 << 8,
+    kCollisionExit = 1 << 9,
+  };
+  bool lacks(Callback c) const { return (empty_callbacks_ & c) != 0; }
 
   // Application events (focus lost and regained, quit), distinct from the game's own pause.
   virtual void on_application_pause(bool /*paused*/) {}
@@ -108,7 +127,8 @@ class Component {
   bool started_ = false;
   bool start_queued_ = false;
   bool destroy_pending_ = false;
-  std::string routine_name_;  // set while a routine is started by name
+  std::uint16_t empty_callbacks_ = 0;  // see Callback
+  std::string routine_name_;           // set while a routine is started by name
   RoutineId last_started_ = 0;
 };
 

@@ -466,14 +466,16 @@ void World::flush_starts() {
 }
 
 template <class F>
-void World::for_each_live_component(F&& f) {
+void World::for_each_live_component(Component::Callback callback, F&& f) {
   std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n && i < objects_.size(); ++i) {
     GameObject* g = objects_[i].get();
     if (!g->active_in_hierarchy_) continue;
     for (std::size_t j = 0; j < g->components_.size(); ++j) {
       Component* c = g->components_[j].get();
-      if (c && c->started_ && c->enable_delivered_ && g->active_in_hierarchy_) f(*c);
+      if (c && c->started_ && c->enable_delivered_ && g->active_in_hierarchy_ &&
+          !c->lacks(callback))
+        f(*c);
     }
   }
 }
@@ -505,8 +507,9 @@ void World::step() {
     ++time_.fixed_steps_;
     time_.delta_ = time_.fixed_step_;
     flush_starts();
-    for_each_live_component(
-        [&](Component& c) { guarded(c, "fixed_update", [&] { c.fixed_update(); }); });
+    for_each_live_component(Component::kFixedUpdate, [&](Component& c) {
+      guarded(c, "fixed_update", [&] { c.fixed_update(); });
+    });
     for_each_service(
         [&](Service& s) { s.physics_step(*this, static_cast<float>(time_.fixed_step_)); });
     resume_where(WaitKind::FixedStep);
@@ -523,18 +526,21 @@ void World::step() {
 
   // 2. Update.
   flush_starts();
-  for_each_live_component([&](Component& c) { guarded(c, "update", [&] { c.update(); }); });
+  for_each_live_component(Component::kUpdate,
+                          [&](Component& c) { guarded(c, "update", [&] { c.update(); }); });
   // 3. Delayed calls, first scheduled first.
   run_invocations();
   // 4. Routines waiting for a frame, for seconds or for a condition.
   resume_where(WaitKind::Frame);
   for_each_service([&](Service& s) { s.after_update(*this); });
   // 5. Late update.
-  for_each_live_component(
-      [&](Component& c) { guarded(c, "late_update", [&] { c.late_update(); }); });
+  for_each_live_component(Component::kLateUpdate, [&](Component& c) {
+    guarded(c, "late_update", [&] { c.late_update(); });
+  });
   // 6. Immediate-mode GUI.
   for_each_service([&](Service& s) { s.before_gui(*this); });
-  for_each_live_component([&](Component& c) { guarded(c, "on_gui", [&] { c.on_gui(); }); });
+  for_each_live_component(Component::kOnGui,
+                          [&](Component& c) { guarded(c, "on_gui", [&] { c.on_gui(); }); });
   // 7. End of frame.
   in_eof_pass_ = true;
   resume_where(WaitKind::EndOfFrame);

@@ -263,7 +263,7 @@ class World {
   void queue_start(Component& c);
   void flush_starts();
   template <class F>
-  void for_each_live_component(F&& f);
+  void for_each_live_component(Component::Callback callback, F&& f);
   void resume(RoutineEntry& e);
   void file_wait(RoutineEntry& e);
   void file_item(const WaitState& w, WaitItem item);

@@ -284,3 +284,32 @@ TEST_F(FrameOrderTest, DelayedCallsSurviveDeactivationAndEndWithTheObject) {
 }
 
 }  // namespace
+
+// The frame loop passes by callbacks a class leaves empty; every one that is
+// overridden, here or in a base component, still lands every frame, whatever
+// sits beside it on the object.
+TEST_F(FrameOrderTest, OverriddenCallbacksLandEveryFrameBesideEmptyOnes) {
+  struct Quiet : engine::Behaviour<Quiet> {};
+  struct Ticker : engine::Behaviour<Ticker> {
+    void update() override { trace("tick"); }
+  };
+  struct LateTicker : engine::Behaviour<LateTicker, Ticker> {
+    void late_update() override { trace("late tick"); }
+  };
+  struct Gui : engine::Behaviour<Gui> {
+    void fixed_update() override { trace("fixed gui"); }
+    void on_gui() override { trace("gui"); }
+  };
+  auto* obj = make("a");
+  obj->add<Quiet>();
+  obj->add<LateTicker>();
+  obj->add<Quiet>();
+  obj->add<Gui>();
+  make("b")->add<Ticker>();
+  frames(1);
+  EXPECT_EQ(take(), (V{"tick", "tick", "late tick", "gui"}));
+  for (int i = 0; i < 3; ++i) {
+    frames(1);  // 2/60, 3/60 and 4/60 s: each crosses one fixed step
+    EXPECT_EQ(take(), (V{"fixed gui", "tick", "tick", "late tick", "gui"})) << "frame " << i + 2;
+  }
+}
