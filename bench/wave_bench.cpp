@@ -65,10 +65,8 @@ void BM_WaveUnits(benchmark::State& state) {
 
   vbench::RawCrowd crowd(engine::NavMesh::collect(world), nav.settings, vbench::beats(count),
                          vbench::GuardBody{}, 0.25f);
-  vbench::RawBullet bullet(vbench::yard_boxes(), vbench::beat_starts(count), vbench::GuardBody{});
-  std::vector<Vec3> positions;
-  crowd.frame(positions);
-  vbench::report_raw(state, crowd, bullet, positions, kGunner, 300);
+  vbench::report_raw(state, crowd, vbench::yard_boxes(), vbench::beat_starts(count),
+                     vbench::GuardBody{}, kGunner, 300);
 }
 BENCHMARK(BM_WaveUnits)
     ->Arg(12)
