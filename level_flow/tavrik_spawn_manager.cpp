@@ -116,6 +116,9 @@ void TavrikSpawnManager::start() {
   Constants::KeyEquipped = false;
   Constants::enemieskilledinSession = 0;
   Constants::CardEquiped = false;
+  // Keys and the opened door belong to one play of a level, never the next.
+  Constants::NoOfKeys = 0;
+  Constants::DoorOpened = false;
   Constants::firsttimedoorunlocked = false;
   Constants::shouldRotateCamera = false;
 

@@ -25,6 +25,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "level_content/bonus_pickup.h"
+#include "level_content/player_escape.h"
 #include "level_flow/new_guiding_arrow.h"
 #include "level_flow/tavrik_escape.h"
 #include "player/attack_animation_event_reciever.h"
@@ -279,6 +280,8 @@ GameObject* build_hero_template(engine::World& world) {
   objectives->player_controller = controller;
   objectives->firingJoystick = controller->firingJoystick;
   hero->add<BonusPickup>();
+  // Beside the objectives it counts keys and opens the computer's password panel.
+  hero->add<PlayerEscape>();
   GameObject* arrow = child(world, *hero, "GuidingArrow", {0, 2.4f, 0});
   arrow->set_tag("arrow");
   auto* arrowMesh = arrow->add<engine::MeshRenderer>();
