@@ -1,16 +1,23 @@
 // The wave's units in "WaveLevel": where they stop to fire, a death counted
-// once, a PointAtoB death against an exit, a shot blocked by a wall, and the
-// soldiers' chatter.
+// once, a PointAtoB death against an exit, a shot blocked by a wall, the
+// soldiers' chatter, the tank's recoil, the heads that follow the gunner and
+// the helicopter's crash.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "core/constants.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/scene/world.h"
+#include "modes/wave/enemy_commando_script.h"
 #include "modes/wave/enemy_copter_script.h"
 #include "modes/wave/enemy_script_old.h"
 #include "modes/wave/enemy_soldier_script.h"
+#include "modes/wave/enemy_tank_script.h"
 #include "modes/wave/lmc.h"
 #include "tests/modes/wave/wave_fixture.h"
 
@@ -30,6 +37,14 @@ class WaveUnits : public vtest::WaveLevelTest {
   float flat_distance_to_gunner(const EnemyScript_old& unit) {
     engine::Vec3 d = unit.transform().position() - gunner()->transform().position();
     return std::sqrt(d.x * d.x + d.z * d.z);
+  }
+  // Degrees between where `g` faces and the gunner, on the ground.
+  float off_the_gunner(const engine::GameObject& g) {
+    engine::Vec3 to = gunner()->transform().position() - g.transform().position();
+    engine::Vec3 ahead = g.transform().forward();
+    to.y = ahead.y = 0;
+    const float cosine = engine::dot(ahead.normalized(), to.normalized());
+    return std::acos(std::clamp(cosine, -1.0f, 1.0f)) * 57.29578f;
   }
 };
 
@@ -148,6 +163,101 @@ TEST_F(WaveUnits, AChatteringSoldierSaysOnlyTheFirstOfTwoAndNothingWithNone) {
     for (engine::AudioSource* sound : first->game_object().get_all<engine::AudioSource>())
       EXPECT_FALSE(sound->is_playing()) << "an empty chatter list says nothing";
   }
+}
+
+TEST_F(WaveUnits, ATankShotKicksTheBarrelAndTheBodyBackAndTheyTweenHome) {
+  hold_the_wave();
+  prefs().set_int("sound", 1);
+  auto* tank = static_cast<EnemyTankScript*>(spawn(LMC::TANK, 20, 500));
+  ASSERT_TRUE(tank);
+  EXPECT_FALSE(tank->particles->emit) << "no smoke at spawn";
+  ASSERT_TRUE(until([&] { return tank->isFiring; }, 30));
+  seconds(1.5);  // the first shot's tweens are over
+  engine::GameObject& barrel = *tank->tankBarrel;
+  barrel.transform().set_local_scale({1, 2, 3});
+  const engine::Vec3 stood = tank->transform().position();
+  const engine::Vec3 ahead = tank->transform().forward();
+  tank->fireSound->stop();
+  tank->OnGunFired();
+  EXPECT_TRUE(tank->fireSound->is_playing());
+  EXPECT_NEAR(engine::distance(barrel.transform().local_scale(), {2, 1, 1}), 0, 1e-4)
+      << "twice as long, half as thick, depth 1";
+  EXPECT_NEAR(engine::distance(tank->transform().position(), stood - ahead * 0.5f), 0, 1e-3)
+      << "half a step back along its forward axis";
+  seconds(0.35);
+  EXPECT_NEAR(engine::distance(barrel.transform().local_scale(), {1, 2, 3}), 0, 1e-3);
+  EXPECT_GT(engine::distance(tank->transform().position(), stood), 0.05f) << "the body is slower";
+  seconds(0.7);
+  EXPECT_NEAR(engine::distance(tank->transform().position(), stood), 0, 1e-3);
+}
+
+TEST_F(WaveUnits, AFiringUnitsHeadTurnsBackToTheGunnerAtTwoHundredDegreesASecond) {
+  struct Case {
+    int kind;
+    const char* turns;  // the part that follows the gunner; empty: the unit itself
+  };
+  for (Case c : {Case{LMC::TANK, "Turret"}, Case{LMC::ROCKET, ""}}) {
+    SCOPED_TRACE(c.kind);
+    hold_the_wave();
+    LMC::currentLevelData->enemyData[c.kind].fireRate = 60;  // no second shot turns it
+    EnemyScript_old* unit = spawn(c.kind, 18, 500);
+    ASSERT_TRUE(until([&] { return unit->isFiring; }, 30));
+    frames(2);
+    engine::Transform* part = *c.turns ? unit->transform().find(c.turns) : &unit->transform();
+    ASSERT_TRUE(part);
+    engine::GameObject* head = &part->game_object();
+    EXPECT_LT(off_the_gunner(*head), 1);
+    engine::Vec3 to = gunner()->transform().position() - head->transform().position();
+    to.y = 0;
+    head->transform().set_rotation(engine::Quat::look_rotation(-to.normalized()));
+    ASSERT_NEAR(off_the_gunner(*head), 180, 1);
+    seconds(0.5);
+    EXPECT_NEAR(off_the_gunner(*head), 80, 4) << "100 degrees in half a second";
+    seconds(0.5);
+    EXPECT_LT(off_the_gunner(*head), 1);
+  }
+}
+
+TEST_F(WaveUnits, AHelicopterCirclesTheGunnerThenCrashesWithItsSoundTwoSecondsLate) {
+  hold_the_wave();
+  prefs().set_int("sound", 1);
+  auto* copter = static_cast<EnemyCopterScript*>(spawn(LMC::COPTER, 20, 80));
+  ASSERT_TRUE(until([&] { return copter->isFiring; }, 30));
+  frames(1);
+  const engine::Vec3 g = gunner()->transform().position();
+  auto bearing = [&] {
+    engine::Vec3 d = copter->transform().position() - g;
+    return std::atan2(d.z, d.x) * 57.29578f;
+  };
+  const float range = flat_distance_to_gunner(*copter), from = bearing();
+  seconds(2);
+  EXPECT_NEAR(std::fabs(bearing() - from), 16, 0.5) << "its record's 8 degrees a second";
+  EXPECT_NEAR(flat_distance_to_gunner(*copter), range, 0.05f);
+
+  const int kills = Constants::kill_count_copter;
+  ASSERT_TRUE(copter->setDamage(1000));
+  EXPECT_EQ(Constants::kill_count_copter, kills + 1);
+  EXPECT_GE(Constants::killBonus, 17);
+  EXPECT_LE(Constants::killBonus, 19);
+  const engine::Vec3 died_at = copter->transform().position();
+  const float heading = copter->transform().euler_angles().y;
+  seconds(1.9);
+  EXPECT_FALSE(copter->deathSound->is_playing());
+  EXPECT_FALSE(copter->particles->emit);
+  EXPECT_NEAR(bearing(), std::atan2(died_at.z - g.z, died_at.x - g.x) * 57.29578f, 0.01)
+      << "it circles no more";
+  seconds(0.2);
+  EXPECT_TRUE(copter->deathSound->is_playing());
+  EXPECT_TRUE(copter->particles->emit);
+  seconds(0.4);  // 2.5 s into the 3 s crash: five of its six half turns
+  EXPECT_NEAR(std::fabs(std::remainder(copter->transform().euler_angles().y - heading, 360.0f)),
+              180, 3);
+  EXPECT_LT(copter->transform().position().y, died_at.y);
+  seconds(0.6);
+  EXPECT_NEAR(copter->transform().position().y, -10, 1e-3) << "sunk below the ground";
+  EXPECT_NEAR(std::fabs(std::remainder(copter->transform().euler_angles().y - heading, 360.0f)), 0,
+              0.1)
+      << "three whole turns";
 }
 
 }  // namespace
