@@ -1,6 +1,7 @@
 #include "modes/wave/ship_fire_script.h"
 
 #include "core/methods.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "modes/wave/player_script_old.h"
@@ -20,9 +21,15 @@ void ShipFireScript::stopFiring() {
 
 engine::Routine ShipFireScript::fireRoutine() {
   for (;;) {
-    const PlayerScript_old* p = player.get();
-    if (p && p->isPlayerDead()) co_return;
+    if (const PlayerScript_old* p = player.get(); p && p->isPlayerDead()) co_return;
     co_await engine::wait_seconds(fireRate);
+    // A shot at the end of each wait, as the aircraft guns fire: the flash,
+    // the sound and the hit. None at a player who died meanwhile.
+    PlayerScript_old* p = player.get();
+    if (!p || p->isPlayerDead()) continue;
+    animateMuzzle();
+    Methods::playSound(fireSound.get());
+    p->setDamage(static_cast<float>(damage));
   }
 }
 

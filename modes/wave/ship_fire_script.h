@@ -1,5 +1,6 @@
-// An enemy ship's gun: it keeps time at its fire rate for as long as the wave
-// player lives, with a muzzle flash that shrinks away over a second.
+// An enemy ship's gun: for as long as the wave player lives it fires at him
+// at its fire rate, each shot a muzzle flash that shrinks away over a second,
+// its sound and a hit.
 #pragma once
 
 #include "engine/core/math.h"
