@@ -230,7 +230,7 @@ void read_hint(JsonReader& r, HintMarker& m) {
   f.reject_unknown();
 }
 
-void read_light(JsonReader& r, LightMarker& m) {
+void read_light(JsonReader& r, LightsSpawner& m) {
   Fields f(r);
   f.inline_pose(m.pose);
   f.opt("LightNumber", m.LightNumber);
@@ -385,7 +385,7 @@ std::vector<std::string> definition_field_names(const std::string& record) {
     HintMarker m;
     read_hint(r, m);
   } else if (record == "Lights") {
-    LightMarker m;
+    LightsSpawner m;
     read_light(r, m);
   } else if (record == "FireStuff") {
     FireMarker m;

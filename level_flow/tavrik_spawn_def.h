@@ -22,7 +22,7 @@ namespace engine {
 class JsonReader;
 }
 
-struct LightMarker {
+struct LightsSpawner {
   Pose pose;
   int LightNumber = 1;  // which of the builder's light templates
 };
@@ -103,7 +103,7 @@ inline constexpr const char* kEndingNames[] = {"PlayerLevelEndEscape",
                                                "Level2Cinematics"};
 
 struct TavrikSpawnDef {
-  std::vector<LightMarker> Lights;
+  std::vector<LightsSpawner> Lights;
   int LevelPoint = 10;
   std::string playerStartTexture;  // texture name; empty leaves the hero's own
   SceneSpawnManager::SceneNames SceneName = SceneSpawnManager::SceneNames::Quorvale;

@@ -286,7 +286,7 @@ void TavrikSpawnManager::spawnBGMusic() {
 }
 
 void TavrikSpawnManager::spawnLights() {
-  for (const LightMarker& m : def.Lights) {
+  for (const LightsSpawner& m : def.Lights) {
     GameObject* t = Lights[static_cast<std::size_t>(m.LightNumber)].get();
     if (!t) continue;
     // The light keeps its template's rotation.

@@ -1,5 +1,6 @@
 #include "player/soldier_camera.h"
 
+#include <charconv>
 #include <string>
 
 #include "engine/input/input.h"
@@ -8,6 +9,16 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+
+namespace {
+
+// The shortest text that reads back as the same number, as the log shows it.
+std::string number(float v) {
+  char buf[32];
+  return {buf, std::to_chars(buf, buf + sizeof buf, v).ptr};
+}
+
+}  // namespace
 
 float SoldierCamera1::ClampAngle(float angle, float min, float max) {
   if (angle < -360) angle += 360;
@@ -51,8 +62,7 @@ void SoldierCamera1::GetInputTouch() {
     if (t.phase == engine::TouchPhase::Ended && now - singleClickdetact < 0.3f) aim = !aim;
     if (t.phase == engine::TouchPhase::Moved) {
       turn();
-      world().log().info("x position : " + std::to_string(x) +
-                         "   y position : " + std::to_string(y));
+      world().log().info("x position : " + number(x) + "   y position : " + number(y));
     }
   }
 }

@@ -168,7 +168,12 @@ void weather(engine::World& world) {
   GameObject* snow = world.create("Snow");
   auto* flakes = snow->add<engine::ParticleSystem>();
   flakes->play_on_awake = false;
-  snow->add<SnowFallRandomize>()->snow = flakes;
+  auto* mist = world.create("SnowFog", &snow->transform())->add<engine::ParticleSystem>();
+  mist->play_on_awake = false;
+  mist->emission.rate_over_time = 20;  // outside the routine's 1 to 7, so a draw shows
+  auto* randomize = snow->add<SnowFallRandomize>();
+  randomize->snow = flakes;
+  randomize->fog = mist;
 
   GameObject* menuSnow = world.create("MenuSnow");
   auto* sheet = menuSnow->add<engine::MeshRenderer>();

@@ -65,6 +65,7 @@ void followers(engine::World& world) {
   z->zoomIn = {0, 0, 2};
   z->zoomOut = {0, 0, -2};
   world.create("Look")->add<MouseLook2>();
+  world.create("FancyLook")->add<FancyMouseLook>();
 
   GameObject* trailer = world.create("Trailer");
   trailer->add<follow_new>()->target = target;
@@ -109,6 +110,10 @@ void build_camera_yard(engine::World& world) {
   engine::GameObject* scope = world.create("ScopeCamera");
   scope->add<engine::Camera>()->field_of_view = 50;
   scope->add<SoldierCamera1>()->isMobile = true;
+  // The same aiming camera on a desktop, read from the mouse and "Fire1".
+  engine::GameObject* deskScope = world.create("DeskScopeCamera");
+  deskScope->add<engine::Camera>()->field_of_view = 50;
+  deskScope->add<SoldierCamera1>();
 
   world.create("Cursor")->add<HideCursor>();
   followers(world);

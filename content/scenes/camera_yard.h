@@ -1,9 +1,9 @@
 // "CameraYard", a test scene for the touch and mouse cameras: a main camera
 // at the origin looking along +z at a box with a wall behind it, a turntable
 // to the right, a gunner with a smoothed mouse look that fires pooled shots,
-// an aiming camera read from touches, a cursor switch, and off to the side a
-// target with a cover, two follow cameras, an orbit camera, a way-point
-// flight, a scroll zoom and a mouse look.
+// an aiming camera read from touches and one read from the mouse, a cursor
+// switch, and off to the side a target with a cover, two follow cameras, an
+// orbit camera, a way-point flight, a scroll zoom and two mouse looks.
 #pragma once
 
 #include "engine/core/math.h"

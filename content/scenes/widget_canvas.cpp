@@ -84,8 +84,9 @@ void decorations(engine::World& world, GameObject& canvas) {
 
   GameObject* freeze = node(world, "FreezeButton", canvas, false);
   node(world, "FreezeSwitch", canvas)->add<ButtonController>()->freezeButton = freeze;
-  node(world, "Tint", canvas)->add<Fadein>()->colors = {engine::Color::black(),
-                                                        engine::Color::white()};
+  GameObject* tint = node(world, "Tint", canvas);
+  tint->add<engine::Image>()->color = {0.3f, 0.4f, 0.5f, 1};
+  tint->add<Fadein>()->colors = {engine::Color::black(), engine::Color::white()};
   node(world, "Sprite", canvas)->add<FadeInSprite>();
 }
 

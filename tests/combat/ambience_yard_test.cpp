@@ -2,6 +2,7 @@
 // and the walker's footsteps, each played out in the yard's own scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "combat/heli_lights_blinking.h"
 #include "combat/light_blinking.h"
 #include "combat/sleeping_tavrik_snore.h"
+#include "combat/snow_fall_randomize.h"
 #include "combat/xmas_light_blinking.h"
 #include "content/scenes.h"
 #include "content/scenes/ambience_yard.h"
@@ -258,6 +260,29 @@ TEST_F(AmbienceYard, SnowIsRedrawnEveryFiveSecondsAndTheMenuSnowScrolls) {
   engine::MaterialRef sheet = find("MenuSnow")->get<engine::Renderer>()->material();
   EXPECT_NEAR(sheet->main_texture_offset().y, -0.5 * now(), 0.02);
   EXPECT_EQ(sheet->main_texture_offset().x, 0);
+}
+
+TEST_F(AmbienceYard, TheSnowsFogIsRedrawnOnlyOnceItsRoutineIsStartedByName) {
+  auto* snow = find("Snow")->get<SnowFallRandomize>();
+  auto* mist = world.find("Snow/SnowFog")->get<engine::ParticleSystem>();
+  seconds(11);
+  EXPECT_EQ(mist->emission.rate_over_time, 20);  // nothing in the scene starts it
+  snow->start_routine("FogRandomize");
+  seconds(4.9);
+  EXPECT_EQ(mist->emission.rate_over_time, 20);
+  std::vector<float> draws;
+  for (int i = 0; i < 40; ++i) {
+    seconds(i == 0 ? 0.2 : 5);
+    draws.push_back(mist->emission.rate_over_time);
+  }
+  for (float rate : draws) {
+    EXPECT_GE(rate, 1);
+    EXPECT_LE(rate, 7);
+    EXPECT_EQ(rate, std::floor(rate));
+  }
+  // Forty draws of seven values reach both ends.
+  EXPECT_EQ(*std::min_element(draws.begin(), draws.end()), 1);
+  EXPECT_EQ(*std::max_element(draws.begin(), draws.end()), 7);
 }
 
 // The storm, the footstep switch and the first levels' sets, by level and save.

@@ -2,10 +2,14 @@
 // does, as a level script would.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "combat/day_night_cycle.h"
 #include "core/constants.h"
 #include "engine/animation/animator.h"
 #include "engine/kits/sky.h"
+#include "engine/render/light.h"
 #include "player/controller_3d_example.h"
 #include "tests/level_flow/levels_fixture.h"
 
@@ -60,6 +64,33 @@ TEST_F(QuorvaleDayNight, TheTimelineIsTheFractionOfTheDay) {
   // The sky never runs by itself here.
   seconds(1);
   EXPECT_FLOAT_EQ(sky()->timeline(), 20);
+}
+
+// Level 4 marks a ceiling lamp and a flood light; each marker places its template where it
+// stands, turned as the template is (the markers' own turn is not taken).
+TEST_F(QuorvaleDayNight, EachLightMarkerPlacesItsTemplateAtItsPosition) {
+  TavrikSpawnManager* b = load(4);
+  ASSERT_NE(b, nullptr);
+  ASSERT_EQ(b->Lights.size(), 2u);
+  const engine::Quat turned = engine::Quat::euler(0, 45, 0);
+  b->Lights[0]->transform().set_rotation(turned);
+  frames(1);
+  ASSERT_EQ(b->def.Lights.size(), 2u);
+  struct Placed {
+    const char* name;
+    engine::Vec3 at;
+  } expected[] = {{"CeilingLamp", {87, 3, 3}}, {"FloodLight", {95, 3, 3}}};
+  for (const Placed& p : expected) {
+    std::vector<engine::GameObject*> found;
+    for (engine::Light* l : world.find_objects_of_type<engine::Light>())
+      if (l->game_object().name().rfind(p.name, 0) == 0) found.push_back(&l->game_object());
+    ASSERT_EQ(found.size(), 1u) << p.name;
+    EXPECT_NEAR(engine::distance(found[0]->transform().position(), p.at), 0, 1e-5f) << p.name;
+    if (std::string(p.name) == "CeilingLamp") {
+      EXPECT_NEAR(engine::dot(found[0]->transform().forward(), turned * engine::Vec3::forward()), 1,
+                  1e-5f);
+    }
+  }
 }
 
 TEST(DayNightColours, EachHalfOfTheDayBlendsByTheDayFractionItself) {

@@ -20,6 +20,7 @@
 #include "level_flow/error_screen_handler.h"
 #include "level_flow/fade_in_sprite.h"
 #include "level_flow/fade_out_and_destroy.h"
+#include "level_flow/fadein.h"
 #include "level_flow/fading.h"
 #include "level_flow/try_selection.h"
 #include "tests/core/core_fixture.h"
@@ -296,6 +297,30 @@ TEST_F(WidgetCanvas, TheFreezeSwitchLeavesTheButtonAtEveryLevelAndTheSpriteCount
   seconds(2);
   EXPECT_GT(sprite->alpha, 1);
   EXPECT_LE(sprite->alpha, 1 + world.options().frame_time + 1e-6);
+}
+
+TEST_F(WidgetCanvas, TheTintRunsItsColourTweenOnEveryEnableAndLeavesTheScreenAsItWas) {
+  engine::GameObject* tint = find("Tint");
+  const engine::Color shown = tint->get<engine::Image>()->color;
+  EXPECT_TRUE(engine::Tweens::is_tweening(*tint));
+  seconds(4.8);
+  EXPECT_TRUE(engine::Tweens::is_tweening(*tint));
+  seconds(0.3);  // five seconds from the enable
+  EXPECT_FALSE(engine::Tweens::is_tweening(*tint));
+  tint->set_active(false);
+  frames(1);
+  tint->set_active(true);
+  frames(1);
+  EXPECT_TRUE(engine::Tweens::is_tweening(*tint));
+  seconds(2);
+  EXPECT_EQ(tint->get<engine::Image>()->color, shown);
+  // With fewer than two colours there is nothing to run between.
+  tint->set_active(false);
+  seconds(5);
+  tint->get<Fadein>()->colors.resize(1);
+  tint->set_active(true);
+  frames(1);
+  EXPECT_FALSE(engine::Tweens::is_tweening(*tint));
 }
 
 }  // namespace

@@ -191,6 +191,96 @@ TEST_F(CameraYard, AQuickTapTogglesAimingAndALongPressDoesNot) {
   EXPECT_NEAR(world.find("ScopeCamera")->get<engine::Camera>()->field_of_view, 20, 0.5f);
 }
 
+TEST_F(CameraYard, AFingerThatMovesTurnsTheAimingCameraAndLogsWhereItPoints) {
+  auto* scope = world.find("ScopeCamera")->get<SoldierCamera1>();
+  hands().touch_begin(0, {500, 500});
+  frames(2);
+  world.log().clear();
+  frames(3);  // a resting finger turns nothing and logs nothing
+  EXPECT_EQ(scope->x, 0);
+  EXPECT_FALSE(logged("x position : "));
+  hands().touch_move(0, {505, 500});
+  frames(1);
+  // Five pixels read as half a unit of "Mouse X": 135 a second for it, over one frame.
+  EXPECT_NEAR(scope->x, 67.5f * world.options().frame_time, 1e-5f);
+  std::vector<std::string> lines;
+  for (const engine::LogLine& l : world.log().lines())
+    if (l.text.rfind("x position : ", 0) == 0) lines.push_back(l.text);
+  ASSERT_EQ(lines.size(), 1u);
+  // Each number reads back as the angle itself, with three spaces between the two.
+  const std::string& line = lines[0];
+  const std::size_t gap = line.find("   y position : ");
+  ASSERT_NE(gap, std::string::npos) << line;
+  EXPECT_EQ(std::stof(line.substr(13, gap - 13)), scope->x) << line;
+  EXPECT_EQ(line.substr(gap + 16), "0") << line;
+  hands().touch_end(0, {505, 500});
+  frames(2);
+}
+
+TEST_F(CameraYard, OnADesktopEachPressOfFireOneTogglesAimingAndTheMouseTurnsWithinLimits) {
+  engine::GameObject* desk = world.find("DeskScopeCamera");
+  auto* scope = desk->get<SoldierCamera1>();
+  const float dt = static_cast<float>(world.options().frame_time);
+  for (bool aimed : {true, false}) {
+    hands().press_button("Fire1");
+    frames(1);
+    EXPECT_EQ(scope->aim, aimed);
+    frames(10);  // held: no second toggle
+    EXPECT_EQ(scope->aim, aimed);
+    hands().release_button("Fire1");
+    frames(2);
+    EXPECT_EQ(scope->aim, aimed);
+  }
+  // A fast mouse is held to 100 a second; aiming turns at 70 for each unit of the axis.
+  hands().set_axis("Mouse X", 2);
+  frames(1);
+  EXPECT_NEAR(scope->x, 100 * dt, 1e-4f);
+  hands().press_button("Fire1");
+  hands().set_axis("Mouse X", 0.5f);
+  frames(1);
+  EXPECT_NEAR(scope->x, 100 * dt + 35 * dt, 1e-4f);
+  hands().release_button("Fire1");
+  // The centre of the view sees the box ahead, and nothing once it looks straight up; the touch
+  // camera beside it keeps seeing the box.
+  auto heard = [&](const std::string& text) {
+    int n = 0;
+    for (const engine::LogLine& l : world.log().lines()) n += l.text == text ? 1 : 0;
+    return n;
+  };
+  world.log().clear();
+  frames(1);
+  EXPECT_EQ(heard("I'm looking at Box"), 2);
+  hands().set_axis("Mouse X", 5);
+  hands().set_axis("Mouse Y", 5);
+  seconds(3);
+  EXPECT_FLOAT_EQ(scope->x, 45);
+  EXPECT_FLOAT_EQ(scope->y, -90);
+  world.log().clear();
+  frames(1);
+  EXPECT_EQ(heard("I'm looking at nothing!"), 1);
+  EXPECT_EQ(heard("I'm looking at Box"), 1);
+}
+
+TEST_F(CameraYard, TheFancyLookYawsAboutTheWorldsUpAndPitchesAboutItsOwnSide) {
+  engine::Transform& look = world.find("FancyLook")->transform();
+  hands().set_axis("Mouse X", 3);
+  frames(1);
+  EXPECT_NEAR(look.euler_angles().y, 30, 1e-3f);  // 3 x 10 degrees
+  hands().set_axis("Mouse X", 0);
+  hands().set_axis("Mouse Y", 1);
+  frames(2);
+  const float rise = look.forward().y;
+  EXPECT_NEAR(rise, std::sin(engine::kDeg2Rad * 20), 1e-4f);  // -y looks up
+  // Pitched up, a further yaw keeps the view's rise and never rolls it.
+  hands().set_axis("Mouse Y", 0);
+  hands().set_axis("Mouse X", -4.5f);
+  frames(1);
+  EXPECT_NEAR(look.forward().y, rise, 1e-4f);
+  EXPECT_NEAR(look.right().y, 0, 1e-4f);
+  EXPECT_NEAR(look.euler_angles().y, 345, 1e-2f);
+  hands().set_axis("Mouse X", 0);
+}
+
 TEST_F(CameraYard, TheCursorFlagsFlipWithTheirKey) {
   engine::Input& input = world.service<engine::Input>();
   frames(1);
