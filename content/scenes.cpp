@@ -4,6 +4,7 @@
 #include "content/scenes/ambience_yard.h"
 #include "content/scenes/arms_yard.h"
 #include "content/scenes/camera_yard.h"
+#include "content/scenes/cinematic_scenes.h"
 #include "content/scenes/dev_yard.h"
 #include "content/scenes/dragon_hunt.h"
 #include "content/scenes/escape_yard.h"
@@ -47,6 +48,12 @@ void register_scenes(engine::World& world) {
   world.register_scene(kEscapeYardSceneName, 71, build_escape_yard);
   world.register_scene(kDragonHuntSceneName, 50, build_dragon_hunt);
   world.register_scene(kVashtorelNewDaySceneName, 51, build_vashtorel_new_day);
+  world.register_scene(kJailBreakSceneName, 70, build_jail_break);
+  world.register_scene(kCameraFlightSceneName, 71, build_camera_flight);
+  world.register_scene(kTypedTitleSceneName, 72, build_typed_title);
+  world.register_scene(kPrincessSceneName, 73, build_princess);
+  world.register_scene(kCinematicsSceneName, 74, build_cinematics);
+  world.register_scene(kCastleSceneName, 75, build_castle);
 }
 
 }  // namespace content
