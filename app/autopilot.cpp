@@ -334,6 +334,7 @@ void Autopilot::play() {
   GameObject* target = arrow_target(*hero);
   if (shoot(*hero, target ? nullptr : guard)) return;
   if (hero_actions(*hero)) return;
+  if (story(*hero)) return;
 
   if (target) {
     walk_to(*hero, target->transform().position(), target->name(),

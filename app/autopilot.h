@@ -116,6 +116,11 @@ class Autopilot {
   double key_tapped_at_ = -100;  // the unlock takes a while after the key press
   // --- end of the hero's other actions -------------------------------------------
 
+  // --- level stories (autopilot_story.cpp) ------------------------------------------
+  // Waits while a story holds the hero and walks to what it left for him;
+  // true when that took the frame.
+  bool story(engine::GameObject& hero);
+
   // --- the gun (autopilot_firing.cpp) ------------------------------------------------
   // From level 5 the fire stick is held on an alert guard out of punching
   // reach, or on the guard being hunted, while nothing else stands in the

@@ -9,6 +9,7 @@
 #include "content/scenes/heat_meter_hud.h"
 #include "content/scenes/quorvale_endings.h"
 #include "content/scenes/quorvale_hud.h"
+#include "content/scenes/quorvale_story.h"
 #include "content/templates/bystander.h"
 #include "content/templates/firing_guard.h"
 #include "content/templates/guard.h"
@@ -358,6 +359,8 @@ void build_quorvale(engine::World& world) {
 
   // --- the scripted endings a level may carry (they call the HUD) --------------------
   if (hero && rigCopy) build_quorvale_endings(world, *hero, *rigCopy, *checkpoint);
+  // --- the story sequences of the levels that tell one -------------------------------
+  if (hero) build_quorvale_story(world, *hero);
 }
 
 }  // namespace content

@@ -1,0 +1,96 @@
+// The autopilot on the levels that tell a story: each is won on a fresh
+// save with its story seen through to the step that needs the player, and
+// the recording of that run replays it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "app/play.h"
+#include "app/run_record.h"
+#include "combat/agent_firing.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text.h"
+#include "level_content/level3_cinematics.h"
+#include "player/controller_3d_example.h"
+
+namespace {
+
+using Seen = std::function<bool(engine::World&)>;
+
+struct Watched {
+  bool seen = false;
+  app::PlayReport report;
+};
+
+app::PlayOptions in_level(int level) {
+  app::PlayOptions o;
+  o.save_path = ":memory:";
+  o.level = level;
+  o.autopilot = true;
+  o.levels = 1;
+  o.quiet_log = true;
+  return o;
+}
+
+Watched play_level(const app::PlayOptions& o, const Seen& seen) {
+  std::ostringstream out, err;
+  app::PlayRun run(o, out, err);
+  Watched w;
+  if (!run.start()) return w;
+  while (run.step())
+    if (!w.seen && seen(run.world())) w.seen = true;
+  w.report = run.finish();
+  return w;
+}
+
+struct Story {
+  int level;
+  const char* what;
+  Seen seen;
+};
+
+const Story kStories[] = {
+    {3, "the guard's gun taken after the visit",
+     [](engine::World& world) {
+       auto* cine = world.find_object_of_type<Level3Cinematics>();
+       auto* hands = world.find_object_of_type<AgentFiring>();
+       return cine && cine->msg && cine->msg->text == Level3Cinematics::kGunText && hands &&
+              hands->alreadyHasGun;
+     }},
+};
+
+TEST(AutopilotStories, WinsEachStoryLevelWithItsSequenceSeen) {
+  for (const Story& s : kStories) {
+    SCOPED_TRACE("level " + std::to_string(s.level) + ": " + s.what);
+    Watched w = play_level(in_level(s.level), s.seen);
+    ASSERT_EQ(w.report.results.size(), 1u) << w.report.ending;
+    EXPECT_TRUE(w.report.results.front().won) << w.report.results.front().note;
+    EXPECT_TRUE(w.seen);
+  }
+}
+
+TEST(AutopilotStories, AStoryLevelsRecordingReplaysItsStory) {
+  for (const Story& s : kStories) {
+    SCOPED_TRACE(s.level);
+    Watched played = play_level(in_level(s.level), s.seen);
+    ASSERT_TRUE(played.seen);
+    ASSERT_EQ(played.report.results.size(), 1u) << played.report.ending;
+    std::string why;
+    auto back = app::RunRecord::parse(played.report.recording.to_text(), &why);
+    ASSERT_TRUE(back) << why;
+    app::PlayOptions r = in_level(s.level);
+    r.autopilot = false;
+    r.replay = *back;
+    Watched replayed = play_level(r, s.seen);
+    EXPECT_TRUE(replayed.seen);
+    ASSERT_EQ(replayed.report.results.size(), 1u) << replayed.report.ending;
+    EXPECT_TRUE(replayed.report.results.front().won);
+    EXPECT_EQ(replayed.report.results.front().seconds, played.report.results.front().seconds);
+    EXPECT_EQ(replayed.report.frames, played.report.frames);
+  }
+}
+
+}  // namespace
