@@ -1,9 +1,10 @@
 // The wave generators: the tiered levels by number, the weighted draw of what
 // comes next, the unlocked kinds with their health, and the shuffled lists of
-// a level record.
+// a level record, and the cash a finished stage pays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "app/play.h"
@@ -184,6 +185,33 @@ TEST_F(WaveGenerationTest, RecordListsAreShuffledOnceOrRoundForEver) {
   SADLevelManager empty{LevelData{}};
   EXPECT_EQ(empty.generatePABEnemyId(), Constants::NOT_FOUND);
   EXPECT_EQ(empty.generateSADEnemyId(), Constants::NOT_FOUND);
+}
+
+TEST_F(WaveGenerationTest, StageCashIsAHalfToSeventhOfTheHeavyKillsAndTheBossOnTop) {
+  struct Case {
+    int level, copters, tanks;
+    int low, high;  // the cash for draws 500 and 699
+    bool tiered;    // the tiered scheme, else the unlocking one
+  };
+  LevelManager boss(20);
+  const int bossT4 = static_cast<int>(boss.mHealthT4);
+  for (Case c : {Case{7, 2, 1, 180, 251, true}, Case{7, 0, 0, 0, 0, true},
+                 Case{20, 0, 0, bossT4, bossT4, true},
+                 Case{20, 1, 0, static_cast<int>(0.5f * boss.mHealthT3) + bossT4,
+                      static_cast<int>(0.699f * boss.mHealthT3) + bossT4, true},
+                 Case{7, 5, 5, 10, 12, false}, Case{10, 0, 0, 2410, 2412, false}}) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << (c.tiered ? " tiered" : ""));
+    Constants::kill_count_copter = c.copters;
+    Constants::kill_count_tank = c.tanks;
+    LevelManager tiered(c.level);
+    AsLevelManager unlocking(c.level);
+    std::set<int> paid;
+    for (int n = 0; n < 3000; ++n)
+      paid.insert(c.tiered ? tiered.calculateStageCompletionCash()
+                           : unlocking.calculateStageCompletionCash());
+    EXPECT_EQ(*paid.begin(), c.low);
+    EXPECT_EQ(*paid.rbegin(), c.high);
+  }
 }
 
 }  // namespace
