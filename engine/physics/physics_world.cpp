@@ -11,6 +11,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/shape_geometry.h"
 #include "engine/scene/game_object.h"
@@ -162,6 +163,16 @@ struct PhysicsWorld::Impl {
   std::uint64_t layer_version = 0;
   float last_dt = 0.02f;
 
+  // A joint takes hold of its object's body at the first sync that finds it
+  // simulated, and again whenever the body's frame (its centre of mass) moves.
+  struct Hinge {
+    HingeJoint* joint = nullptr;
+    BodyEntry* body = nullptr;
+    Vec3 com;
+    std::unique_ptr<btHingeConstraint> constraint;
+  };
+  std::vector<Hinge> hinges;
+
   explicit Impl(PhysicsWorld& o) : owner(o) {
     solid_filter.im = this;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&solid_filter);
@@ -178,8 +189,42 @@ struct PhysicsWorld::Impl {
       if (e->solid) dynamics.removeCollisionObject(e->solid.get());
       if (e->proxy) triggers.removeCollisionObject(e->proxy.get());
     }
+    for (Hinge& h : hinges) release(h);
     for (auto& b : bodies)
       if (b->in_world) dynamics.removeRigidBody(b->body.get());
+  }
+
+  void release(Hinge& h) {
+    if (h.constraint) dynamics.removeConstraint(h.constraint.get());
+    h.constraint.reset();
+    h.body = nullptr;
+  }
+
+  void release_hinges_of(const BodyEntry& b) {
+    for (Hinge& h : hinges)
+      if (h.body == &b) release(h);
+  }
+
+  void hold_hinges() {
+    for (Hinge& h : hinges) {
+      Rigidbody* rb = h.joint->game_object().get<Rigidbody>();
+      BodyEntry* b = rb && rb->is_active_and_enabled() ? rb->entry_ : nullptr;
+      if (!b || !b->in_world || b->kinematic) {
+        release(h);
+        continue;
+      }
+      if (h.constraint && h.body == b && h.com == b->com) continue;
+      release(h);
+      // Bullet wants the pivot in the body's frame, which sits at its centre of mass.
+      const btVector3 pivot = bt(h.joint->anchor - b->com);
+      btVector3 axis = bt(h.joint->axis);
+      if (axis.length2() < 1e-12f) axis = btVector3(0, 1, 0);
+      h.constraint = std::make_unique<btHingeConstraint>(*b->body, pivot, axis.normalized());
+      dynamics.addConstraint(h.constraint.get(), true);
+      h.body = b;
+      h.com = b->com;
+      b->body->activate(true);
+    }
   }
 
   // --- lookups ------------------------------------------------------------------
@@ -517,7 +562,12 @@ struct PhysicsWorld::Impl {
     b.detection = rb.collision_detection;
     float mass = b.kinematic ? 0.0f : std::max(rb.mass, 1e-4f);
     btVector3 inertia(0, 0, 0);
-    if (mass > 0) shape->calculateLocalInertia(mass, inertia);
+    if (mass > 0) {
+      if (rb.custom_inertia_tensor_)
+        inertia = bt(rb.inertia_tensor_);
+      else
+        shape->calculateLocalInertia(mass, inertia);
+    }
     if (!b.body) {
       btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
       b.body = std::make_unique<btRigidBody>(info);
@@ -606,6 +656,7 @@ struct PhysicsWorld::Impl {
       refilter_all();
     }
     for (auto& b : bodies) sync_body(*b);
+    hold_hinges();
     std::vector<Collider*> flipped;
     for (auto& ep : entries) {
       ColliderEntry& e = *ep;
@@ -1161,6 +1212,7 @@ void PhysicsWorld::add_body(Rigidbody& rb) {
 void PhysicsWorld::remove_body(Rigidbody& rb) {
   BodyEntry* b = rb.entry_;
   if (!b) return;
+  impl_->release_hinges_of(*b);
   rb.velocity_ = vec(b->body->getLinearVelocity());
   rb.angular_velocity_ = vec(b->body->getAngularVelocity());
   if (b->in_world) impl_->dynamics.removeRigidBody(b->body.get());
@@ -1405,6 +1457,42 @@ bool PhysicsWorld::body_sleeping(const Rigidbody& rb) const {
 Vec3 PhysicsWorld::body_center_of_mass(const Rigidbody& rb) const {
   impl_->sync();
   return rb.game_object().transform().transform_point(rb.entry_->com);
+}
+
+Vec3 PhysicsWorld::body_inertia_tensor(const Rigidbody& rb) const {
+  impl_->sync();
+  const btVector3 inv = rb.entry_->body->getInvInertiaDiagLocal();
+  auto invert = [](btScalar v) { return v > 0 ? 1 / v : 0; };
+  return {invert(inv.x()), invert(inv.y()), invert(inv.z())};
+}
+
+void PhysicsWorld::add_hinge(HingeJoint& joint) {
+  for (const Impl::Hinge& h : impl_->hinges)
+    if (h.joint == &joint) return;
+  impl_->hinges.push_back({&joint, nullptr, {}, nullptr});
+}
+
+void PhysicsWorld::remove_hinge(HingeJoint& joint) {
+  auto& hs = impl_->hinges;
+  for (auto it = hs.begin(); it != hs.end(); ++it)
+    if (it->joint == &joint) {
+      impl_->release(*it);
+      hs.erase(it);
+      return;
+    }
+}
+
+float PhysicsWorld::hinge_angle(const HingeJoint& joint) const {
+  for (const Impl::Hinge& h : impl_->hinges)
+    if (h.joint == &joint && h.constraint)
+      return static_cast<float>(h.constraint->getHingeAngle()) * 57.2957795f;
+  return 0;
+}
+
+bool PhysicsWorld::hinge_holding(const HingeJoint& joint) const {
+  for (const Impl::Hinge& h : impl_->hinges)
+    if (h.joint == &joint) return h.constraint != nullptr;
+  return false;
 }
 
 void PhysicsWorld::body_changed(Rigidbody& rb) {

@@ -24,6 +24,7 @@ class Collider;
 class GameObject;
 class Rigidbody;
 class CharacterController;
+class HingeJoint;
 class World;
 enum class ForceMode;
 
@@ -83,6 +84,7 @@ class PhysicsWorld : public Service {
   friend class Collider;
   friend class Rigidbody;
   friend class CharacterController;
+  friend class HingeJoint;
   void add_collider(Collider& c);
   void remove_collider(Collider& c);
   void add_body(Rigidbody& rb);
@@ -98,6 +100,11 @@ class PhysicsWorld : public Service {
   bool body_sleeping(const Rigidbody& rb) const;
   Vec3 body_center_of_mass(const Rigidbody& rb) const;
   void body_changed(Rigidbody& rb);
+  Vec3 body_inertia_tensor(const Rigidbody& rb) const;
+  void add_hinge(HingeJoint& joint);
+  void remove_hinge(HingeJoint& joint);
+  float hinge_angle(const HingeJoint& joint) const;
+  bool hinge_holding(const HingeJoint& joint) const;
   // Sweeps the controller's capsule (its middle at `from`) along `motion`.
   bool controller_sweep(const CharacterController& cc, Vec3 from, Vec3 motion, RaycastHit& hit);
 

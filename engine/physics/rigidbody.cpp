@@ -18,7 +18,9 @@ Rigidbody::Rigidbody(const Rigidbody& o)
       velocity_(o.velocity()),
       angular_velocity_(o.angular_velocity()),
       center_of_mass_(o.center_of_mass_),
-      custom_center_of_mass_(o.custom_center_of_mass_) {}
+      custom_center_of_mass_(o.custom_center_of_mass_),
+      inertia_tensor_(o.inertia_tensor_),
+      custom_inertia_tensor_(o.custom_inertia_tensor_) {}
 
 Rigidbody::~Rigidbody() {
   if (physics_ && entry_) physics_->remove_body(*this);
@@ -68,6 +70,23 @@ void Rigidbody::set_center_of_mass(Vec3 local) {
 void Rigidbody::reset_center_of_mass() {
   center_of_mass_ = {};
   custom_center_of_mass_ = false;
+  if (entry_) physics_->body_changed(*this);
+}
+
+Vec3 Rigidbody::inertia_tensor() const {
+  if (custom_inertia_tensor_ || !entry_) return inertia_tensor_;
+  return physics_->body_inertia_tensor(*this);
+}
+
+void Rigidbody::set_inertia_tensor(Vec3 diagonal) {
+  inertia_tensor_ = diagonal;
+  custom_inertia_tensor_ = true;
+  if (entry_) physics_->body_changed(*this);
+}
+
+void Rigidbody::reset_inertia_tensor() {
+  inertia_tensor_ = {};
+  custom_inertia_tensor_ = false;
   if (entry_) physics_->body_changed(*this);
 }
 

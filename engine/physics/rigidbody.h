@@ -56,6 +56,11 @@ class Rigidbody : public Behaviour<Rigidbody> {
   void set_center_of_mass(Vec3 local);
   void reset_center_of_mass();
   Vec3 world_center_of_mass() const;
+  // Resistance to turning about each local axis (mass times area); by default
+  // worked out from the body's solid colliders and mass.
+  Vec3 inertia_tensor() const;
+  void set_inertia_tensor(Vec3 diagonal);
+  void reset_inertia_tensor();
 
   void add_force(Vec3 force, ForceMode mode = ForceMode::Force);
   void add_relative_force(Vec3 force, ForceMode mode = ForceMode::Force);
@@ -82,6 +87,8 @@ class Rigidbody : public Behaviour<Rigidbody> {
   Vec3 velocity_, angular_velocity_;
   Vec3 center_of_mass_;
   bool custom_center_of_mass_ = false;
+  Vec3 inertia_tensor_;
+  bool custom_inertia_tensor_ = false;
 };
 
 }  // namespace engine
