@@ -6,6 +6,7 @@
 #include "content/scenes/camera_yard.h"
 #include "content/scenes/cinematic_scenes.h"
 #include "content/scenes/dev_yard.h"
+#include "content/scenes/door_yard.h"
 #include "content/scenes/dragon_hunt.h"
 #include "content/scenes/escape_yard.h"
 #include "content/scenes/loading_scene.h"
@@ -46,6 +47,7 @@ void register_scenes(engine::World& world) {
   world.register_scene(kCameraYardSceneName, 63, build_camera_yard);
   world.register_scene(kSwimYardSceneName, 65, build_swim_yard);
   world.register_scene(kEscapeYardSceneName, 71, build_escape_yard);
+  world.register_scene(kDoorYardSceneName, 72, build_door_yard);
   world.register_scene(kDragonHuntSceneName, 50, build_dragon_hunt);
   world.register_scene(kVashtorelNewDaySceneName, 51, build_vashtorel_new_day);
   world.register_scene(kJailBreakSceneName, 70, build_jail_break);
