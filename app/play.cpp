@@ -20,6 +20,7 @@
 #include "core/constants.h"
 #include "core/methods.h"
 #include "core/preference_manager.h"
+#include "core/temp_env_color.h"
 #include "core/test_world_labels.h"
 #include "enemies/enemy_petrol.h"
 #include "engine/input/input_driver.h"
@@ -146,6 +147,7 @@ void reset_game_statics() {
   reset_tank_mode_statics();
   reset_wave_mode_statics();
   TestWorldLabels::reset_statics();
+  TempEnvColor::reset_statics();
   scope_shooter::reset_statics();
   BrokenScreen::reset_statics();
 }

@@ -1,8 +1,13 @@
 // "DevYard", a test scene for the development components: a camera tagged
 // "MainCamera" looking along +z, a marker straight ahead with a label, a
 // warrior holding a sword (the attack hint), the aim box, the device facts,
-// the screenshot key and the config fetch (from the "devConfigUrl" setting).
+// the screenshot key and the config fetch (from the "devConfigUrl" setting);
+// below them a walkable floor with a click-to-move walker, and the trial
+// scripts: a camera flight, delayed switches, colour presets, transform
+// helpers, a copied skeleton and a path.
 #pragma once
+
+#include "engine/core/math.h"
 
 namespace engine {
 class World;
@@ -11,6 +16,11 @@ class World;
 namespace content {
 
 inline constexpr const char* kDevYardSceneName = "DevYard";
+
+struct DevYardLayout {
+  static constexpr float kFloorY = -3;
+  static constexpr engine::Vec3 kNpcStart{0, kFloorY, 6};
+};
 
 void build_dev_yard(engine::World& world);
 
