@@ -1,23 +1,23 @@
-// Firing guards with their real brains round a hero kept alive: N guards of
-// the firing template stand in rings 5 to 7 m from him, see him, and shoot
-// pooled swept bullets at him for as long as the case runs. Beside it, the
-// same rings of the gunless guard template, so the guns' share of a frame
-// (bullets, shells, blood splats, pools) reads as the difference. The yard
-// and the guard count are those of the gunless guard benchmark.
+// Firing guards with their real brains round a hero kept alive, at one
+// density at every count: N guards stand one to a 5 m cell of a yard sized
+// for N (bench_yard.h), the hero in its middle. Every guard is told where he
+// is and may strike from anywhere, so each one shoots pooled swept bullets
+// towards him at its own cadence for as long as the case runs, wherever it
+// stands; bullets end on the first guard, pillar or hero in their way or
+// after their lifetime. Beside it, the same yard and settings with the gunless
+// guard template, so the guns' share of a frame (bullets, shells, blood
+// splats, pools) reads as the difference, and the growth with the count
+// compares like with like.
 #include <benchmark/benchmark.h>
-
-#include <cmath>
 
 #include "bench/bench_yard.h"
 #include "combat/health_controller.h"
 #include "content/templates/firing_guard.h"
 #include "content/templates/guard.h"
-#include "content/templates/weapons.h"
 #include "core/constants.h"
 #include "enemies/ai_controller.h"
+#include "enemies/enemies_type.h"
 #include "engine/navigation/nav_mesh.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -26,39 +26,44 @@ using engine::Vec3;
 
 const Vec3 kHero{0, 0, 0};
 
-HealthController* build_scene(engine::World& world, int guards, bool firing) {
+HealthController* build_scene(engine::World& world, const vbench::Yard& yard, int guards,
+                              bool firing) {
   Constants::reset_for_tests();
   Constants::isGameOver = true;
-  vbench::build_yard(world);
+  yard.build(world);
 
   HealthController* health = vbench::add_hero(world, kHero);
 
   engine::GameObject* tmpl =
       firing ? content::build_firing_guard_template(world) : content::build_guard_template(world);
-  // Rings of up to 60 guards each, every ring a metre further out.
-  for (int i = 0; i < guards; ++i) {
-    const int ring = i / 60;
-    const int inRing = std::min(60, guards - ring * 60);
-    const float a = (static_cast<float>(i % 60) + 0.5f * ring) * 6.2831853f / inRing;
-    const float r = 5.0f + ring;
-    Vec3 at{kHero.x + std::sin(a) * r, 0, kHero.z + std::cos(a) * r};
-    engine::GameObject* g =
-        world.instantiate(*tmpl, at, engine::Quat::euler({0, a * 57.29578f + 180, 0}));
+  for (Vec3 at : yard.beat_starts(guards)) {
+    // A guard on top of the hero would stand in his capsule.
+    if (engine::distance(at, kHero) < 2) at += Vec3(2.5f, 0, 2.5f);
+    Vec3 look = kHero - at;
+    engine::GameObject* g = world.instantiate(*tmpl, at, engine::Quat::look_rotation(look));
     g->get<HealthController>()->health = 1e9f;
-    g->get<AIController>()->set_enabled(true);
+    // Alert from the start, rooted to his cell, and in reach wherever he is.
+    g->get<EnemiesType>()->AttackThreshHold = 1e6f;
+    auto* brain = g->get<AIController>();
+    brain->isAlert = true;
+    brain->isNeedToChase = true;
+    brain->lockEnemyMovement = true;
+    brain->set_enabled(true);
   }
   return health;
 }
 
 void run(benchmark::State& state, bool firing) {
   const int guards = static_cast<int>(state.range(0));
+  const vbench::Yard yard(guards);
   engine::World world;
-  HealthController* hero = build_scene(world, guards, firing);
+  HealthController* hero = build_scene(world, yard, guards, firing);
   if (!world.service<engine::NavMesh>().has_mesh()) {
     state.SkipWithError("the level did not bake");
     return;
   }
-  // Long enough for every guard to have seen him and the pools to have grown.
+  // Long enough for every guard to have woken, turned and fired, and the
+  // pools to have grown.
   for (int f = 0; f < 600; ++f) {
     hero->health = 100;
     world.step();
@@ -68,6 +73,9 @@ void run(benchmark::State& state, bool firing) {
     hero->health = 100;
     world.step();
   }
+  state.counters["yard_m"] = 2 * yard.half();
+  // Bullets in flight at the end: shows every guard's gun at work.
+  state.counters["bullets_live"] = static_cast<double>(world.find_all_with_tag("Bullets").size());
   state.counters["objects_before"] = static_cast<double>(objects);
   state.counters["objects_after"] = static_cast<double>(world.object_count());
 }

@@ -14,7 +14,7 @@ csv=$(mktemp)
 trap 'rm -f "$csv"' EXIT
 # One run per family: the CSV's columns (its counters) are those of the first
 # family it meets.
-for family in BM_GuardsWithBrains BM_LevelFrame 'BM_LevelBuild/' BM_LevelBuildBaking BM_Campaign BM_GuideArrows; do
+for family in BM_GuardsWithBrains BM_FiringGuards BM_GunlessGuards BM_LevelFrame 'BM_LevelBuild/' BM_LevelBuildBaking BM_Campaign BM_GuideArrows; do
   build/default/vostrand_bench --benchmark_filter="^$family" \
     --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
     --benchmark_format=csv 2>/dev/null >>"$csv"
@@ -36,6 +36,10 @@ awk -F, '
       row(arg " guards, against the naive baseline", t " " unit, naive " us",
           naive > 0 ? t / naive : "", "-")
       guards[arg] = t; guards_raw[arg] = raw
+    } else if (name ~ /^BM_FiringGuards/) {
+      firing[arg] = t; firing_unit = unit
+    } else if (name ~ /^BM_GunlessGuards/) {
+      gunless[arg] = t
     } else if (name ~ /^BM_LevelFrameWalking/) {
       walk[arg] = t; walk_unit = unit
     } else if (name ~ /^BM_LevelFrame/) {
@@ -58,6 +62,16 @@ awk -F, '
     if ((200 in guards) && (1000 in guards))
       row("guards 200 to 1000, growth of the frame", sprintf("%.2fx", guards[1000] / guards[200]),
           sprintf("%.2fx", guards_raw[1000] / guards_raw[200]), "", "<= 5.5x")
+    split("10 50 200", counts, " ")
+    for (k = 1; k in counts; k++) {
+      n = counts[k]
+      if ((n in firing) && (n in gunless))
+        row(n " firing guards, frame (gunless beside)", firing[n] " " firing_unit,
+            gunless[n] " " firing_unit, firing[n] / gunless[n], "-")
+    }
+    if ((50 in firing) && (200 in firing) && (50 in gunless) && (200 in gunless))
+      row("firing guards 50 to 200, growth of the frame", sprintf("%.2fx", firing[200] / firing[50]),
+          sprintf("%.2fx", gunless[200] / gunless[50]), "", "4x")
     for (l in walk)
       if (l in stand)
         row("level " l " frame, hero walking / standing", walk[l] " " walk_unit,
