@@ -70,6 +70,9 @@ void followers(engine::World& world) {
   GameObject* trailer = world.create("Trailer");
   trailer->add<follow_new>()->target = target;
   world.create("Smooth")->add<FancyFollow>()->target = target;
+  auto* stepped = world.create("SmoothPos")->add<CameraSmoothPos>();
+  stepped->Target = target;
+  stepped->speed = 3;
   world.create("Watcher")->add<CameraLookAt>()->target = target;
   GameObject* spinner = world.create("Spinner");
   spinner->add<RotateDummyCam>()->cam = spinner;

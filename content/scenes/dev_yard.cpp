@@ -159,6 +159,7 @@ void build_dev_yard(engine::World& world) {
   world.create("SystemInfo")->add<ZZSystemInfo>();
   world.create("Screenshots")->add<ScreenshotScript>();
   world.create("Config")->add<GetConfig>();
+  world.create("TextFetch")->add<txtDownload>();
   trials(world, *cam);
 }
 

@@ -1,7 +1,8 @@
 // "DevYard", a test scene for the development components: a camera tagged
 // "MainCamera" looking along +z, a marker straight ahead with a label, a
 // warrior holding a sword (the attack hint), the aim box, the device facts,
-// the screenshot key and the config fetch (from the "devConfigUrl" setting);
+// the screenshot key, the config fetch (from the "devConfigUrl" setting) and
+// the text fetch (from "devTextUrl");
 // below them a walkable floor with a click-to-move walker, and the trial
 // scripts: a camera flight, delayed switches, colour presets, transform
 // helpers, a copied skeleton and a path.

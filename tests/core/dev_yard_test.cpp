@@ -49,6 +49,9 @@ class CreatureServer : public vtest::LoopbackServer {
       res.set_content(R"({"Name":"Marsh \"Ogre\"","Level":3,"stats":[4,{"hp":9}]})",
                       "application/json");
     });
+    server_.Get("/motd.txt", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("Gates open at dawn", "text/plain");
+    });
     start();
   }
 };
@@ -152,6 +155,27 @@ TEST_F(DevYard, TheConfigFetchLogsTheServedRecordWithLevelTwentyFive) {
   ASSERT_TRUE(until([&] { return config->creature.Level == 25; }, 5));
   EXPECT_TRUE(logged("Marsh \"Ogre\""));
   EXPECT_TRUE(logged(R"({"Name":"Marsh \"Ogre\"","Level":25,"stats":[4,{"hp":9}]})"));
+}
+
+TEST_F(DevYard, TheTextFetchLogsTheAnswerOrTheError) {
+  CreatureServer server;
+  struct Case {
+    std::string url;
+    bool answered;
+  } cases[] = {{server.url("/motd.txt"), true}, {"http://127.0.0.1:1/motd.txt", false}};
+  for (const Case& c : cases) {
+    world.settings().set("devTextUrl", c.url);
+    world.settings().set("webWaitForAnswers", "true");
+    world.log().clear();
+    load();
+    ASSERT_TRUE(until([&] { return logged("Gates open at dawn") || logged("txtDownload: "); }, 5))
+        << c.url;
+    EXPECT_EQ(logged("Gates open at dawn"), c.answered) << c.url;
+    bool error = false;
+    for (const engine::LogLine& l : world.log().lines())
+      error |= l.level == engine::LogLevel::Error && l.text.rfind("txtDownload: ", 0) == 0;
+    EXPECT_EQ(error, !c.answered) << c.url;
+  }
 }
 
 TEST_F(DevYard, WithoutAConfigAddressNothingIsFetched) {

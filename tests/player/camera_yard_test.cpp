@@ -413,6 +413,24 @@ TEST_F(CameraYard, TheScrollZoomStepsTowardsItsEndsAndTheMouseLookKeepsItsPitchL
   EXPECT_FLOAT_EQ(look->rotationY, look->maximumY);
 }
 
+TEST_F(CameraYard, TheSteppedFollowerMovesOnlyInPhysicsStepsByItsSpeed) {
+  using L = content::CameraYardLayout;
+  engine::Transform& follower = world.find("SmoothPos")->transform();
+  follower.set_position({});
+  const std::uint64_t first = world.time().fixed_step_count();
+  frames(12);
+  const auto steps = static_cast<float>(world.time().fixed_step_count() - first);
+  ASSERT_GT(steps, 0);
+  // Each step closes three times the step's length of what is left.
+  const float left = L::kTarget.length() * std::pow(1 - 3 * world.time().fixed_delta_time(), steps);
+  EXPECT_NEAR(engine::distance(follower.position(), L::kTarget), left, 1e-3f);
+  world.time().set_time_scale(0);  // no steps: it stays
+  const engine::Vec3 held = follower.position();
+  frames(5);
+  EXPECT_EQ(follower.position(), held);
+  world.time().set_time_scale(1);
+}
+
 TEST_F(CameraYard, ThePlainFollowersWatcherSpinnerAndMoverDoTheirOneThing) {
   using L = content::CameraYardLayout;
   engine::GameObject* watcher = world.find("Watcher");
