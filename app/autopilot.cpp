@@ -331,6 +331,7 @@ void Autopilot::play() {
   // is what the screen showed the frame before.
   if (auto* health = hero->get<HealthController>(); health && health->health > 0)
     last_alive_ = situation();
+  if (follow_lesson(*hero)) return;
   GameObject* target = arrow_target(*hero);
   if (shoot(*hero, target ? nullptr : guard)) return;
   if (hero_actions(*hero)) return;

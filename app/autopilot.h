@@ -120,6 +120,14 @@ class Autopilot {
   // Waits while a story holds the hero and walks to what it left for him;
   // true when that took the frame.
   bool story(engine::GameObject& hero);
+  // --- end of level stories -----------------------------------------------------------
+
+  // --- the in-level lessons (autopilot_tutorial.cpp) --------------------------------
+  // The HUD control a lesson's hand points at, empty when none does.
+  std::string pointed_control() const;
+  // Taps it, or fights the nearest guard with it; true when that took the frame.
+  bool follow_lesson(engine::GameObject& hero);
+  // --- end of the in-level lessons ----------------------------------------------------
 
   // --- the gun (autopilot_firing.cpp) ------------------------------------------------
   // From level 5 the fire stick is held on an alert guard out of punching

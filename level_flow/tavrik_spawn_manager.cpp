@@ -36,6 +36,7 @@
 #include "level_content/spike_tiles.h"
 #include "level_content/stop_player_to_open_door.h"
 #include "level_content/tile_movement.h"
+#include "level_content/tutorial_scripts.h"
 #include "level_flow/hint_desc.h"
 #include "level_flow/switch_screen_script.h"
 #include "menus/services/ga_manager.h"
@@ -135,6 +136,9 @@ void TavrikSpawnManager::start() {
   StopPlayerToOpenDoor::hintCount = 0;
   StopPlayerToOpenDoor::isPlayerHasKey = false;
   StopPlayerToOpenDoor::isPlayerShoot = false;
+  Constants::gunEquiped = false;
+  Constants::superMoveEnemyCount = 0;
+  tutorialScripts::reset_level_statics();
 
   // Runs at once up to its first wait, so the definition is in place below.
   if (Constants::SelectedGameMode == Constants::GAME_MODE::SURVIVAL)

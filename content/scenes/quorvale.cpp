@@ -10,6 +10,7 @@
 #include "content/scenes/quorvale_endings.h"
 #include "content/scenes/quorvale_hud.h"
 #include "content/scenes/quorvale_story.h"
+#include "content/scenes/quorvale_tutorial.h"
 #include "content/templates/bystander.h"
 #include "content/templates/firing_guard.h"
 #include "content/templates/guard.h"
@@ -356,6 +357,7 @@ void build_quorvale(engine::World& world) {
     if (GameObject* canvas = world.find("HUDCanvas")) build_heat_meter_hud(world, *canvas, *heat);
   for (auto* seq : world.find_objects_of_type<HintsSerialActivation>(true))
     if (seq->Hints.empty()) seq->Hints = hints;
+  if (hero) build_quorvale_tutorial(world, *hero);
 
   // --- the scripted endings a level may carry (they call the HUD) --------------------
   if (hero && rigCopy) build_quorvale_endings(world, *hero, *rigCopy, *checkpoint);

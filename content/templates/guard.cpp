@@ -16,6 +16,7 @@
 #include "enemies/enemy_petrol.h"
 #include "enemies/enemy_sight_detection.h"
 #include "enemies/kill_bonus_manager.h"
+#include "enemies/super_move_follow.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -26,6 +27,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/sprite_renderer.h"
 #include "level_content/bonus.h"
+#include "level_content/tutorial_enemy_catch.h"
 
 namespace content {
 
@@ -113,6 +115,18 @@ GameObject* build_guard_template(engine::World& world) {
   volume->is_trigger = true;
   volume->size = {3, 2, 6};
   sight->add<enemySightDetection>()->petrol = patrol;
+
+  // Level 2's catch volume: the fight lesson counts the hero walking into it.
+  // Its collider stays off on every other level.
+  GameObject* catchZone = child_at(world, *guard, "tutorialCollider", {0, 1, 0});
+  catchZone->set_layer(kSensorsLayer);
+  auto* catchBall = catchZone->add<engine::SphereCollider>();
+  catchBall->is_trigger = true;
+  catchBall->radius = 2.5f;
+  catchBall->set_enabled(false);
+  catchZone->add<tutorialEnemyCatch>();
+  // The super-move lesson's walk to the hero, switched on only by that lesson.
+  guard->add<superMoveFollow>()->set_enabled(false);
 
   // Just outside the capsule so the ray starts clear of the guard's own body.
   GameObject* eye = child_at(world, *guard, "Eye", {0, 1.6f, 0.45f});

@@ -1,0 +1,77 @@
+// The in-level lessons: a hand hint shows which control the lesson wants, so
+// the player taps what a hand points at. A fight button pointed at means
+// the guard whose catch volume the hero walked into is to be fought with
+// that button, until the hand goes.
+#include "app/autopilot.h"
+#include "core/constants.h"
+#include "engine/input/input_driver.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+
+namespace app {
+
+namespace {
+
+using engine::GameObject;
+
+constexpr float kLessonReach = 0.95f;  // close enough to land a punch or a kick
+constexpr double kHitEvery = 0.5;
+constexpr float kStraightAt = 5.0f;
+constexpr float kWalk = 0.65f;
+constexpr float kLessonTurn = 0.3f;  // turns the hero to the guard without walking him
+
+bool is_hand(const GameObject& g) {
+  const std::string& n = g.name();
+  return n.size() > 4 && n.compare(n.size() - 4, 4, "Hand") == 0;
+}
+
+}  // namespace
+
+std::string Autopilot::pointed_control() const {
+  GameObject* items = world_.find("HudItems");
+  if (!items || !items->active_in_hierarchy()) return {};
+  for (engine::Transform* c : items->transform().children()) {
+    GameObject& control = c->game_object();
+    if (!control.active_in_hierarchy() || !control.get<engine::Button>()) continue;
+    for (engine::Transform* h : control.transform().children())
+      if (is_hand(h->game_object()) && h->game_object().active_self()) return control.name();
+  }
+  return {};
+}
+
+bool Autopilot::follow_lesson(GameObject& hero) {
+  const std::string control = pointed_control();
+  if (control.empty()) return false;
+  if (control != "PunchButton" && control != "KickButton") {
+    let_go();
+    tap(control);
+    doing_ = "tapping " + control + " as the lesson shows";
+    return true;
+  }
+  float d = 1e9f;
+  GameObject* guard = nearest_guard(hero.transform().position(), &d, nullptr);
+  if (!guard) return false;
+  const engine::Vec3 toward = guard->transform().position() - hero.transform().position();
+  if (d > kLessonReach && d < kStraightAt) {
+    // In the same room: straight at him. A path's progress check would take
+    // a hit's shove back for being held up and step aside.
+    goal_name_.clear();
+    steer(toward, kWalk);
+    doing_ = "closing on " + guard->name() + " as the lesson shows";
+    return true;
+  }
+  if (d > kLessonReach) {
+    walk_to(hero, guard->transform().position(), "guard " + guard->name(), false);
+    doing_ = "going to fight " + guard->name() + " as the lesson shows";
+    return true;
+  }
+  steer(toward, kLessonTurn);
+  if (now() - last_punch_at_ >= kHitEvery && can_tap(control)) {
+    input_.press_ui_button(control);
+    last_punch_at_ = now();
+  }
+  doing_ = "fighting " + guard->name() + " with " + control + " as the lesson shows";
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,96 @@
+#include "content/scenes/quorvale_tutorial.h"
+
+#include "content/scenes/scene_ui.h"
+#include "core/constants.h"
+#include "engine/input/joystick.h"
+#include "engine/input/orbit_camera.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text.h"
+#include "level_content/tutorial_scripts.h"
+#include "level_flow/tavrik_escape.h"
+#include "player/controller_3d_example.h"
+#include "player/kill_enemy_range.h"
+#include "player/sneak_mode.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using scene_ui::node;
+
+GameObject* childNamed(GameObject& parent, const char* name) {
+  engine::Transform* t = parent.transform().find(name);
+  return t ? &t->game_object() : nullptr;
+}
+
+// A hand hint over a control, hidden until a lesson points at it.
+GameObject* hand(engine::World& world, GameObject* control, const char* name) {
+  return control ? node(world, name, *control, false) : nullptr;
+}
+
+}  // namespace
+
+GameObject* build_quorvale_tutorial(engine::World& world, GameObject& hero) {
+  GameObject* canvas = world.find("HUDCanvas");
+  GameObject* items = canvas ? childNamed(*canvas, "HudItems") : nullptr;
+  if (!canvas || !items) {
+    world.log().error("Quorvale: no HUD for the tutorial");
+    return nullptr;
+  }
+
+  // --- controls on the HUD ------------------------------------------------------------
+  GameObject* sneak =
+      scene_ui::button(world, "SneakButton", *items, hero.get<SneakMode>(), "ModeChange");
+  GameObject* attack = nullptr;
+  if (engine::Transform* range = hero.transform().find("KillRange"))
+    attack = scene_ui::button(world, "AttackButton", *items,
+                              range->game_object().get<KillEnemyRange>(), "KillEnemy");
+  // The fire stick: the hero's controller hides it on the first levels.
+  GameObject* fireStick = node(world, "FiringJoystick", *items);
+  engine::Joystick::add_fire_stick(*fireStick);
+  if (auto* controller = hero.get<Controller3DExample>()) controller->firingJoystick = fireStick;
+  if (auto* escape = hero.get<TavrikEscape>()) {
+    escape->firingJoystick = fireStick;
+    if (attack) escape->AttackButton = attack;
+  }
+
+  // --- the tutorial and its pictures ----------------------------------------------------
+  // Built switched off and switched on once its references are set, so its
+  // first enabling sees the whole scene.
+  GameObject* object = world.create("Tutorial");
+  object->set_tag("CameraTutorial");
+  object->set_active(false);
+  auto* t = object->add<tutorialScripts>();
+  GameObject* panel = node(world, "TutorialPanel", *canvas);
+  GameObject* message = node(world, "TutorialMsg", *panel, false);
+  t->TutorialMsg = message->add<engine::Text>();
+  t->blackScreen = node(world, "BlackScreen", *panel, false);
+  t->JoystickTutorial = node(world, "JoystickTutorial", *panel, false);
+  t->JoystickTutorial_right = node(world, "JoystickTutorial_right", *panel, false);
+  t->JoystickTutorial_left = node(world, "JoystickTutorial_left", *panel, false);
+  t->CameraMovementTutorial = node(world, "CameraMovementTutorial", *panel, false);
+  t->CameraForcedPath = world.create("CameraForcedPath");
+  t->CameraForcedPath->set_active(false);
+  GameObject* arrow = world.create("PlayerArrow", &hero.transform());
+  arrow->transform().set_local_position({0, 2.2f, 0});
+  t->playerArrow = arrow;
+  t->Player = &hero;
+  t->camFollow = world.find_object_of_type<engine::OrbitCamera>(true);
+
+  t->sneakPad = sneak;
+  t->sneakModeHand = hand(world, sneak, "SneakModeHand");
+  GameObject* punch = childNamed(*items, "PunchButton");
+  GameObject* kick = childNamed(*items, "KickButton");
+  t->HandFightButton = punch;
+  t->HandFightHand = hand(world, punch, "HandFightHand");
+  t->KickFightButton = kick;
+  t->KickFightHand = hand(world, kick, "KickFightHand");
+  t->SuperMoveButton = childNamed(*items, "SuperMoveButton");
+  t->AttackButton = attack;
+  if (attack) t->AttackTutorial = node(world, "AttackTutorial", *attack, false);
+  object->set_active(true);
+  return object;
+}
+
+}  // namespace content

@@ -1,0 +1,297 @@
+// The in-level lessons in the real "Quorvale": level 1's move-stick lesson
+// and level 2's sneak, punch and kick lesson, stepped through as a player
+// would by walking onto hints, into the guards' catch volumes and out, and
+// the attack hint that any level's hint may ask for.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "combat/health_controller.h"
+#include "core/constants.h"
+#include "core/methods.h"
+#include "core/preference_manager.h"
+#include "engine/input/input_driver.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/ui/text.h"
+#include "level_content/tutorial_scripts.h"
+#include "level_flow/hint_desc.h"
+#include "level_flow/level_end_latch.h"
+#include "level_flow/tavrik_spawn_manager.h"
+#include "player/controller_3d_example.h"
+#include "tests/level_flow/flow_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+class Tutorial : public vtest::QuorvaleSceneTest {
+ protected:
+  void load(int level) {
+    seen_ = design().size();
+    QuorvaleSceneTest::load(level);
+    Constants::isGameOver = true;  // the level runs
+  }
+  tutorialScripts& tutorial() {
+    return *world.find_with_tag("CameraTutorial")->get<tutorialScripts>();
+  }
+  engine::Text& message() { return *tutorial().TutorialMsg; }
+  bool shown(const engine::Ref<GameObject>& o) { return o && o->active_self(); }
+  // What the message says while it shows; empty while it is hidden.
+  std::string says() {
+    return message().game_object().active_self() ? message().text : std::string();
+  }
+  std::vector<std::string> steps() {
+    std::vector<std::string> out;
+    const auto texts = design();
+    for (std::size_t i = seen_; i < texts.size(); ++i)
+      if (texts[i].rfind("Tutorial:", 0) == 0) out.push_back(texts[i]);
+    return out;
+  }
+  void walk_to(Vec3 at) { ASSERT_TRUE(hero()->get<engine::NavMeshAgent>()->warp(at)); }
+  GameObject* next_hint() {
+    for (GameObject* h : world.find_all_with_tag("Hint"))
+      if (h->active_in_hierarchy()) return h;
+    return nullptr;
+  }
+  // Walks onto the hint that shows now; the message it left behind follows.
+  void collect_hint() {
+    GameObject* hint = next_hint();
+    ASSERT_TRUE(hint);
+    walk_to(hint->transform().position());
+    ASSERT_TRUE(until([&] { return !hint->active_self(); }, 1));
+  }
+  std::vector<GameObject*> guards() { return world.find_all_with_tag("EnemyTank"); }
+  void kill(GameObject* guard) {
+    auto* h = guard->get<HealthController>();
+    h->getHitWithDamage(h->health * 10, 0, 0);
+  }
+  // Stands the hero beside a guard, inside its catch volume.
+  void meet(GameObject* guard) {
+    walk_to(guard->transform().position() + Vec3{1.2f, 0, 0});
+    frames(3);
+  }
+  Controller3DExample& controller() { return *hero()->get<Controller3DExample>(); }
+  void sneak() { hero()->send_message("ModeChange"); }
+  // The mission start panel's button: the play controls show.
+  void begin() {
+    auto& driver = world.service<engine::InputDriver>();
+    ASSERT_TRUE(until(
+        [&] {
+          driver.press_ui_button("BeginButton");
+          return tutorial().AttackButton->active_in_hierarchy();
+        },
+        10));
+  }
+  std::size_t seen_ = 0;
+};
+
+TEST_F(Tutorial, LevelOneTeachesTheStickStepByStepAndSavesItsFlagHalfASecondAfterTheSecondHint) {
+  load(1);
+  EXPECT_EQ(steps(), std::vector<std::string>{"Tutorial:Step1"});
+  EXPECT_EQ(says(), "Use JoyStick to move forward.");
+  EXPECT_TRUE(shown(tutorial().JoystickTutorial));
+  EXPECT_FALSE(shown(tutorial().sneakPad)) << "no sneaking on the first level";
+  EXPECT_FALSE(shown(tutorial().AttackButton));
+
+  collect_hint();
+  frames(1);
+  EXPECT_EQ(steps(), (std::vector<std::string>{"Tutorial:Step1", "Tutorial:Step2"}));
+  EXPECT_FALSE(shown(tutorial().JoystickTutorial));
+  seconds(1.1);
+  EXPECT_EQ(says(), "Move JoyStick left to move left side.");
+  EXPECT_TRUE(shown(tutorial().JoystickTutorial_right));
+
+  collect_hint();
+  const double second = now();
+  ASSERT_TRUE(until([&] { return pref("MovementTutorial") == 1; }, 2));
+  EXPECT_NEAR(now() - second, 0.5, 0.05);
+  EXPECT_EQ(says(), "Just move towards escape point.");
+  EXPECT_FALSE(shown(tutorial().JoystickTutorial_right));
+  EXPECT_FALSE(shown(tutorial().blackScreen));
+
+  collect_hint();
+  frames(1);
+  EXPECT_EQ(steps(), (std::vector<std::string>{"Tutorial:Step1", "Tutorial:Step2", "Tutorial:Step3",
+                                               "Tutorial:Step4"}));
+  EXPECT_EQ(says(), "");
+  seconds(2);
+  EXPECT_EQ(steps().size(), 4u) << "each step once";
+}
+
+TEST_F(Tutorial, LevelOneHintsTakenTogetherStillRunEveryStepInOrder) {
+  load(1);
+  Constants::tutorialIncremental = 3;  // three hints in one frame
+  seconds(2);
+  EXPECT_EQ(steps(), (std::vector<std::string>{"Tutorial:Step1", "Tutorial:Step2", "Tutorial:Step3",
+                                               "Tutorial:Step4"}));
+  EXPECT_EQ(pref("MovementTutorial"), 1);
+}
+
+TEST_F(Tutorial, ADoneLessonShowsNothing) {
+  struct Case {
+    int level;
+    const char* flag;
+  };
+  for (const Case& c : {Case{1, "MovementTutorial"}, Case{2, "FightTutorial"}}) {
+    SCOPED_TRACE(c.level);
+    prefs().set_int(c.flag, 1);
+    load(c.level);
+    const bool sneakPadBefore = shown(tutorial().sneakPad);
+    seconds(3);
+    for (int i = 0; i < 2 && next_hint(); ++i) collect_hint();
+    seconds(1);
+    EXPECT_TRUE(steps().empty());
+    EXPECT_EQ(says(), "");
+    EXPECT_FALSE(shown(tutorial().JoystickTutorial));
+    EXPECT_FALSE(shown(tutorial().blackScreen));
+    EXPECT_EQ(shown(tutorial().sneakPad), sneakPadBefore) << "left as the scene has it";
+    EXPECT_FALSE(controller().JamJoystick);
+  }
+}
+
+TEST_F(Tutorial, LevelTwoJamsTheStickUntilTheHeroSneaksAndOverwritesAnEarlierToggle) {
+  load(2);
+  EXPECT_EQ(says(), "Tap on Screen for sneak mode.");
+  EXPECT_TRUE(shown(tutorial().sneakModeHand));
+  sneak();  // too early: the lesson starts its wait at 2 s
+  EXPECT_EQ(Constants::sneakMode, 1);
+  seconds(1.5);
+  EXPECT_FALSE(controller().JamJoystick);
+  seconds(0.6);
+  EXPECT_TRUE(controller().JamJoystick);
+  EXPECT_EQ(Constants::sneakMode, 0);
+  EXPECT_FALSE(shown(tutorial().HandFightButton));
+  seconds(2);
+  EXPECT_TRUE(controller().JamJoystick) << "still waiting for a sneak";
+
+  sneak();  // stands up: the toggle before 2 s left the hero crouched
+  sneak();
+  ASSERT_EQ(Constants::sneakMode, 1);
+  frames(2);
+  EXPECT_FALSE(controller().JamJoystick);
+  EXPECT_FALSE(shown(tutorial().sneakPad));
+  EXPECT_FALSE(shown(tutorial().sneakModeHand));
+  EXPECT_TRUE(shown(tutorial().JoystickTutorial));
+}
+
+TEST_F(Tutorial, LevelTwoPunchesAtTheFirstCatchVolumeAndKicksAtTheSecond) {
+  load(2);
+  seconds(2.1);
+  sneak();
+  frames(2);
+  std::vector<GameObject*> g = guards();
+  ASSERT_EQ(g.size(), 2u);
+
+  meet(g[0]);
+  EXPECT_EQ(Constants::tutorialIncremental, 1);
+  frames(1);
+  EXPECT_EQ(says(), "Tap on punch button.");
+  EXPECT_TRUE(shown(tutorial().HandFightButton));
+  EXPECT_TRUE(shown(tutorial().HandFightHand));
+  walk_to(g[0]->transform().position() + Vec3{6, 0, 0});
+  frames(3);
+  meet(g[0]);
+  EXPECT_EQ(Constants::tutorialIncremental, 1) << "a second entry counts nothing";
+
+  seconds(0.2);
+  kill(g[0]);
+  frames(2);
+  EXPECT_FALSE(controller().enabled()) << "the first kill takes the controls";
+  seconds(2.4);
+  EXPECT_FALSE(controller().enabled());
+  seconds(0.2);
+  EXPECT_TRUE(controller().enabled());
+  EXPECT_EQ(message().text, " ");
+  EXPECT_FALSE(shown(tutorial().HandFightButton));
+  EXPECT_TRUE(tutorialScripts::guardRunTowardsPlayer);
+
+  seconds(0.2);
+  EXPECT_TRUE(shown(tutorial().JoystickTutorial));
+  meet(g[1]);
+  frames(1);
+  EXPECT_EQ(says(), "Tap on kick button to attack.");
+  EXPECT_TRUE(shown(tutorial().KickFightButton));
+  EXPECT_TRUE(shown(tutorial().KickFightHand));
+  EXPECT_FALSE(shown(tutorial().JoystickTutorial));
+  kill(g[1]);
+  frames(2);
+  EXPECT_EQ(says(), "");
+  EXPECT_FALSE(shown(tutorial().KickFightButton));
+  EXPECT_EQ(Constants::tutorialIncremental, 4);
+  EXPECT_EQ(pref("FightTutorial"), 0) << "saved only at the exit";
+}
+
+TEST_F(Tutorial, LevelTwoSavesItsFlagOnlyWhenTheExitFollowsBothKills) {
+  struct Case {
+    const char* name;
+    bool bothKills;
+    bool byBed;
+    int flag;
+  };
+  const Case cases[] = {
+      {"exit after two kills", true, false, 1},
+      {"exit after no kill", false, false, 0},
+      {"bed after two kills", true, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prefs().set_int("FightTutorial", 0);
+    load(2);
+    seconds(2.1);
+    sneak();
+    frames(2);
+    std::vector<GameObject*> g = guards();
+    ASSERT_EQ(g.size(), 2u);
+    if (c.bothKills) {
+      meet(g[0]);
+      kill(g[0]);
+      seconds(3);
+      meet(g[1]);
+      kill(g[1]);
+      seconds(0.5);
+    }
+    if (!c.byBed)
+      while (next_hint()) collect_hint();
+    GameObject* goal =
+        c.byBed ? world.find("GoToSleep")
+                : world.find_object_of_type<TavrikSpawnManager>()->escapeCheckPoint.get();
+    ASSERT_TRUE(goal);
+    ASSERT_TRUE(until([&] { return goal->active_in_hierarchy(); }, 3));
+    walk_to(goal->transform().position());
+    ASSERT_TRUE(until([&] { return LevelEndLatch::of(world).won(); }, 10));
+    seconds(0.5);
+    EXPECT_EQ(pref("FightTutorial"), c.flag);
+  }
+}
+
+TEST_F(Tutorial, AnAttackHintShowsOnAnyLevelAndRocksWhileThePauseHolds) {
+  for (int level : {1, 5, 12}) {
+    SCOPED_TRACE(level);
+    prefs().set_int("MovementTutorial", 1);
+    load(level);
+    begin();
+    GameObject* hint = next_hint();
+    ASSERT_TRUE(hint);
+    hint->get<HintDesc>()->EnemyKillTutorial1 = true;
+    collect_hint();
+    seconds(0.1);
+    EXPECT_EQ(steps(), std::vector<std::string>{"Tutorial:Step3"});
+    EXPECT_EQ(says(), "Tap on attack button to kill \n the guard.");
+    EXPECT_TRUE(shown(tutorial().AttackButton));
+    GameObject* rocking = tutorial().AttackTutorial.get();
+    ASSERT_TRUE(rocking && rocking->active_in_hierarchy());
+
+    Methods::pauseGame();
+    const float before = rocking->transform().local_euler_angles().z;
+    world.step_frames(15);  // a quarter of its second, on real time
+    const float during = rocking->transform().local_euler_angles().z;
+    EXPECT_GT(during, before);
+    EXPECT_LE(during, 5.01f);
+    Methods::resumeGame();
+  }
+}
+
+}  // namespace
