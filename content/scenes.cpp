@@ -13,6 +13,7 @@
 #include "content/scenes/menu.h"
 #include "content/scenes/menu1.h"
 #include "content/scenes/offer_scene.h"
+#include "content/scenes/props_yard.h"
 #include "content/scenes/quorvale.h"
 #include "content/scenes/scope_hud.h"
 #include "content/scenes/startup.h"
@@ -48,6 +49,7 @@ void register_scenes(engine::World& world) {
   world.register_scene(kSwimYardSceneName, 65, build_swim_yard);
   world.register_scene(kEscapeYardSceneName, 71, build_escape_yard);
   world.register_scene(kDoorYardSceneName, 72, build_door_yard);
+  world.register_scene(kPropsYardSceneName, 73, build_props_yard);
   world.register_scene(kDragonHuntSceneName, 50, build_dragon_hunt);
   world.register_scene(kVashtorelNewDaySceneName, 51, build_vashtorel_new_day);
   world.register_scene(kJailBreakSceneName, 70, build_jail_break);
