@@ -4,6 +4,7 @@
 
 #include "core/copy_animation.h"
 #include "core/copy_mesh.h"
+#include "core/create_floor.h"
 #include "core/debug_skeleton.h"
 #include "core/delete_unuse_asstes.h"
 #include "core/fixed_rotation.h"
@@ -124,6 +125,22 @@ void trials(engine::World& world, GameObject& cam) {
   auto* otherFilter = other->add<engine::MeshFilter>();
   otherFilter->set_shared_mesh(engine::Mesh::make_plane(2, 2));
   shown->add<CopyMesh>()->otherMesh = otherFilter;
+
+  // Far below: a 3 x 4 floor of 2 m tiles laid by its first tile, with one water cell.
+  GameObject* ground = world.create("LaidFloor");
+  GameObject* tile = world.create("FloorTile", &ground->transform());
+  tile->transform().set_position({0, L::kLaidFloorY, 0});
+  std::shared_ptr<engine::Mesh> plate = engine::Mesh::make_plane(2, 1);
+  tile->add<engine::MeshFilter>()->set_shared_mesh(plate);
+  auto* shape = tile->add<engine::MeshCollider>();
+  shape->vertices = plate->vertices;
+  shape->triangles = plate->triangles;
+  GameObject* pool = world.create_template("WaterTile");
+  pool->add<engine::MeshFilter>()->set_shared_mesh(engine::Mesh::make_plane(2, 1));
+  auto* layer = tile->add<CreateFloor>();
+  layer->duplicates = {3, 4};
+  layer->water = {{1, 1}};
+  layer->waterTile = pool;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // the text fetch (from "devTextUrl");
 // below them a walkable floor with a click-to-move walker, and the trial
 // scripts: a camera flight, delayed switches, colour presets, transform
-// helpers, a copied skeleton and a path.
+// helpers, a copied skeleton, a path and a floor laid from one tile.
 #pragma once
 
 #include "engine/core/math.h"
@@ -21,6 +21,7 @@ inline constexpr const char* kDevYardSceneName = "DevYard";
 struct DevYardLayout {
   static constexpr float kFloorY = -3;
   static constexpr engine::Vec3 kNpcStart{0, kFloorY, 6};
+  static constexpr float kLaidFloorY = -20;  // the tile-laid floor, out of every view
 };
 
 void build_dev_yard(engine::World& world);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "content/scenes.h"
@@ -10,6 +12,7 @@
 #include "content/scenes/startup.h"
 #include "core/copy_animation.h"
 #include "core/copy_mesh.h"
+#include "core/create_floor.h"
 #include "core/debug_skeleton.h"
 #include "core/get_config.h"
 #include "core/label_transform.h"
@@ -25,6 +28,7 @@
 #include "engine/net/image_info.h"
 #include "engine/net/screen_capture.h"
 #include "engine/net/web_request.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -392,6 +396,69 @@ TEST_F(DevYard, TheSkeletonAndPathDrawingsAndTheMeshReference) {
   auto* mesh = shown->get<CopyMesh>();
   EXPECT_EQ(mesh->mesh(), world.find("OtherMesh")->get<engine::MeshFilter>()->shared_mesh());
   EXPECT_NE(shown->get<engine::MeshFilter>()->shared_mesh(), mesh->mesh());
+}
+
+TEST_F(DevYard, OneTileLaysAGridWithASunkenWaterCellWalledTowardsItsDryNeighbours) {
+  load();
+  EXPECT_TRUE(world.find_objects_of_type<CreateFloor>().empty());  // the copies carry none
+  const float top = content::DevYardLayout::kLaidFloorY;
+  std::vector<engine::Vec3> flat, walls;
+  int pools = 0;
+  engine::Transform& ground = world.find("LaidFloor")->transform();
+  for (int i = 0; i < ground.child_count(); ++i) {
+    engine::GameObject& tile = ground.child(i)->game_object();
+    if (tile.get<CreateFloor>() && !tile.get<CreateFloor>()->enabled()) continue;  // going away
+    auto* filter = tile.get<engine::MeshFilter>();
+    ASSERT_NE(filter, nullptr) << tile.name();
+    const engine::Transform& t = tile.transform();
+    // Every vertex sits on the hills above where the tile stands (walls: on their height).
+    float lowest = 1e9f, highest = -1e9f;
+    for (engine::Vec3 v : filter->shared_mesh()->vertices) {
+      const engine::Vec3 w = t.transform_point(v);
+      const float base = w.y - CreateFloor::HillHeight(w.x, w.z);
+      lowest = std::min(lowest, base);
+      highest = std::max(highest, base);
+    }
+    if (tile.name().rfind("WaterTile", 0) == 0) {
+      ++pools;
+      EXPECT_NEAR(lowest, top, 1e-4f);
+      EXPECT_NEAR(engine::distance(t.position(), {0, top, -1}), 0, 1e-4f);
+      continue;
+    }
+    auto* collider = tile.get<engine::MeshCollider>();
+    ASSERT_NE(collider, nullptr) << tile.name();
+    EXPECT_EQ(collider->vertices, filter->shared_mesh()->vertices) << tile.name();
+    if (std::fabs(t.up().y) > 0.5f) {
+      flat.push_back(t.position());
+      EXPECT_NEAR(lowest, t.position().y, 1e-4f);
+      EXPECT_NEAR(highest, t.position().y, 1e-4f);
+    } else {
+      walls.push_back(t.position());
+      EXPECT_NEAR(lowest, top - 2, 1e-4f);  // down the whole step
+      EXPECT_NEAR(highest, top, 1e-4f);
+    }
+  }
+  EXPECT_EQ(pools, 1);
+  ASSERT_EQ(flat.size(), 12u);
+  for (float x : {-2.0f, 0.0f, 2.0f})
+    for (float z : {-3.0f, -1.0f, 1.0f, 3.0f}) {
+      const float y = x == 0 && z == -1 ? top - 2 : top;  // cell (1, 1) is sunk by a tile
+      EXPECT_EQ(std::count_if(flat.begin(), flat.end(),
+                              [&](engine::Vec3 p) {
+                                return engine::distance(p, {x, y, z}) < 1e-4f;
+                              }),
+                1)
+          << x << " " << z;
+    }
+  // One wall on each edge of the water cell, half a tile from its centre, halfway down.
+  ASSERT_EQ(walls.size(), 4u);
+  for (engine::Vec3 edge : {engine::Vec3(0, top - 1, 0), engine::Vec3(0, top - 1, -2),
+                            engine::Vec3(-1, top - 1, -1), engine::Vec3(1, top - 1, -1)})
+    EXPECT_EQ(std::count_if(walls.begin(), walls.end(),
+                            [&](engine::Vec3 p) { return engine::distance(p, edge) < 1e-4f; }),
+              1)
+        << engine::to_string(edge);
+  EXPECT_FLOAT_EQ(CreateFloor::HillHeight(0, 0), 0.5f);
 }
 
 }  // namespace
