@@ -1,5 +1,5 @@
-// Holds the first episode's wave level records for the run; the first one
-// made stays across scene loads as the one instance.
+// Holds the first episode's wave level records for the run; each one made
+// becomes the instance and stays across scene loads.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,5 @@
 // The gunner of "WaveLevel": his shield's time, the hit flag, the game over by mission
-// type, and the stopwatch his guns start.
+// type, the stopwatch his guns start, and his small helpers.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -154,6 +154,35 @@ TEST_F(GunnerTest, DirectStartPlacesHimAndShowsHisItems) {
   EXPECT_FALSE(hero->guns->active_self()) << "the guns wait for the drop-off";
   hero->CalculateEnemyDirection(nullptr);
   EXPECT_TRUE(Constants::isGotHit);
+}
+
+TEST_F(GunnerTest, TheSideOfATargetAndTheEndsOfAText) {
+  struct Side {
+    engine::Vec3 towards;
+    int side;
+  };
+  const engine::Vec3 ahead{0, 0, 1}, up{0, 1, 0};
+  for (Side c : {Side{{1, 0, 1}, 1}, Side{{-1, 0, 1}, -1}, Side{{0, 0, 5}, 0}, Side{{0, 0, -1}, 0}})
+    EXPECT_EQ(PlayerScript_old::AngleDir(ahead, c.towards, up), c.side) << c.towards.x;
+  struct Ends {
+    int n;
+    const char *last, *ist;
+  };
+  for (Ends c : {Ends{2, "ne", "rline"}, Ends{0, "", "Merline"}, Ends{6, "erline", "e"},
+                 Ends{7, "Merline", "Merline"}, Ends{9, "Merline", "Merline"}}) {
+    EXPECT_EQ(PlayerScript_old::GetLast("Merline", c.n), c.last) << c.n;
+    EXPECT_EQ(PlayerScript_old::GetIst("Merline", c.n), c.ist) << c.n;
+  }
+}
+
+TEST_F(GunnerTest, HidingTheGunsTakesTheHudItemsWithThem) {
+  hero->showGuns();
+  ASSERT_TRUE(hero->guns->active_self());
+  ASSERT_TRUE(hero->HUDItems->active_self());
+  hero->hideGuns();
+  EXPECT_FALSE(hero->guns->active_self());
+  EXPECT_FALSE(hero->HUDItems->active_self());
+  EXPECT_TRUE(hero->GameItems->active_self()) << "the game items stay";
 }
 
 }  // namespace

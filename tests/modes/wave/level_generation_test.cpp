@@ -9,8 +9,11 @@
 
 #include "app/play.h"
 #include "core/constants.h"
+#include "core/methods.h"
 #include "core/preference_manager.h"
+#include "engine/scene/world.h"
 #include "modes/wave/as_level_manager.h"
+#include "modes/wave/level_data_loader.h"
 #include "modes/wave/level_manager.h"
 #include "modes/wave/lmc.h"
 #include "modes/wave/sad_level_manager.h"
@@ -212,6 +215,31 @@ TEST_F(WaveGenerationTest, StageCashIsAHalfToSeventhOfTheHeavyKillsAndTheBossOnT
     EXPECT_EQ(*paid.begin(), c.low);
     EXPECT_EQ(*paid.rbegin(), c.high);
   }
+}
+
+TEST_F(WaveGenerationTest, TheRecordHolderHandsOutItsRecordsByIndexAndOutlivesTheScene) {
+  world.register_scene("Elsewhere", 90, [](engine::World&) {});
+  engine::GameObject* holder = world.create("LevelData");
+  holder->set_active(false);
+  auto* loader = holder->add<LevelDataLoader>();
+  std::optional<LevelData> first = Methods::loadAndGetLevelData(1, 1);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->enemyCount, (std::vector<int>{10, 2, 1, 0, 0}));
+  LevelData second = *first;
+  second.missionType = LevelData::MissionType::PointAtoB;
+  loader->ep1 = {*first, second};
+  holder->set_active(true);
+  EXPECT_EQ(LevelDataLoader::Instance.get(), loader);
+  ASSERT_TRUE(loader->getLevelData(1, 1));
+  EXPECT_EQ(loader->getLevelData(7, 1)->missionType, LevelData::MissionType::PointAtoB)
+      << "whatever the episode";
+  EXPECT_EQ(loader->getLevelData(1, 0)->missionType, LevelData::MissionType::StandAndDeliver);
+  EXPECT_EQ(loader->getLevelData(1, 2), nullptr);
+  EXPECT_EQ(loader->getLevelData(1, -1), nullptr);
+  world.load_scene("Elsewhere");
+  world.step_frames(1);
+  EXPECT_EQ(LevelDataLoader::Instance.get(), loader);
+  EXPECT_EQ(world.find("LevelData"), holder);
 }
 
 }  // namespace

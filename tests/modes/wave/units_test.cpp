@@ -1,14 +1,16 @@
 // The wave's units in "WaveLevel": where they stop to fire, a death counted
 // once, a PointAtoB death against an exit, a shot blocked by a wall, the
 // soldiers' chatter, the tank's recoil, the heads that follow the gunner and
-// the helicopter's crash.
+// the helicopter's crash, and the soldiers' animation states.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/constants.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/input_driver.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_emitter.h"
@@ -19,6 +21,7 @@
 #include "modes/wave/enemy_soldier_script.h"
 #include "modes/wave/enemy_tank_script.h"
 #include "modes/wave/lmc.h"
+#include "modes/wave/model_animator_script.h"
 #include "tests/modes/wave/wave_fixture.h"
 
 namespace {
@@ -258,6 +261,73 @@ TEST_F(WaveUnits, AHelicopterCirclesTheGunnerThenCrashesWithItsSoundTwoSecondsLa
   EXPECT_NEAR(std::fabs(std::remainder(copter->transform().euler_angles().y - heading, 360.0f)), 0,
               0.1)
       << "three whole turns";
+}
+
+TEST_F(WaveUnits, ASoldiersModelRunsFiresAndDiesAndFreezesAtTheGameOver) {
+  struct Case {
+    int kind;
+    bool dies;  // else the gunner's game over freezes it
+  };
+  for (Case c : {Case{LMC::SOLDIER, true}, Case{LMC::ROCKET, true}, Case{LMC::SOLDIER, false},
+                 Case{LMC::ROCKET, false}}) {
+    SCOPED_TRACE(testing::Message() << c.kind << (c.dies ? " dies" : " freezes"));
+    Constants::reset();  // a new run after the last one's game over
+    hold_the_wave();
+    EnemyScript_old* unit = spawn(c.kind, 10, 500);
+    ModelAnimatorScript* looks = unit->animScript.get();
+    ASSERT_TRUE(looks);
+    engine::Animator* body = looks->animator.get();
+    ASSERT_EQ(body, looks->cop.get()) << "a cop by default";
+    EXPECT_TRUE(looks->copModel->active_self());
+    EXPECT_FALSE(looks->gangsterModel->active_self());
+    EXPECT_EQ(body->get_integer("State"), 1) << "running";
+    ASSERT_TRUE(until([&] { return unit->isFiring; }, 30));
+    EXPECT_EQ(body->get_integer("State"), 2) << "firing";
+    if (c.kind == LMC::ROCKET) {
+      EXPECT_TRUE(logged("lets fire"));
+    }
+    if (c.dies) {
+      unit->setDamage(1000);
+      EXPECT_EQ(body->get_integer("State"), 3) << "dying";
+      EXPECT_EQ(looks->prevState, ANIMSTATES::Infantry::DEATH);
+    } else {
+      gunner()->gameoverFunctionality();
+      frames(2);
+      EXPECT_EQ(body->speed(), 0) << "frozen in its pose";
+      EXPECT_FALSE(unit->isFiring);
+    }
+  }
+}
+
+TEST_F(WaveUnits, OnlyAnInfantryModelTakesAnimationStates) {
+  hold_the_wave();
+  ModelAnimatorScript* looks = spawn(LMC::SOLDIER, 10)->animScript.get();
+  looks->type = LMC::EnemyType::Vehicle;
+  looks->playAnim(ANIMSTATES::Infantry::DEATH);
+  EXPECT_EQ(looks->animator->get_integer("State"), 1);
+  EXPECT_EQ(looks->prevState, ANIMSTATES::Infantry::RUNNING);
+}
+
+TEST_F(WaveUnits, AHelicopterIsSteeredByHandWithSixKeys) {
+  struct Case {
+    const char* key;
+    engine::Vec3 way;
+  };
+  hold_the_wave();
+  auto* copter = static_cast<EnemyCopterScript*>(spawn(LMC::COPTER, 20, 80));
+  copter->stop_all_routines();  // only the keys move it
+  auto& hands = world.service<engine::InputDriver>();
+  for (Case c : {Case{"t", {0, 1, 0}}, Case{"g", {0, -1, 0}}, Case{"f", {1, 0, 0}},
+                 Case{"h", {-1, 0, 0}}, Case{"z", {0, 0, 1}}, Case{"x", {0, 0, -1}}}) {
+    SCOPED_TRACE(c.key);
+    const engine::Vec3 from = copter->transform().position();
+    hands.press_key(c.key);
+    seconds(1);
+    hands.release_key(c.key);
+    frames(1);
+    const engine::Vec3 moved = copter->transform().position() - from;
+    EXPECT_NEAR(engine::distance(moved, c.way * 10), 0, 10.0f / 30) << "10 a second";
+  }
 }
 
 }  // namespace
