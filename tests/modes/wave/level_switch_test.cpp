@@ -1,5 +1,6 @@
 // The level's handler in "WaveLevel": the start position by the record's
-// mission type, one outside its list, no record at all, and the win.
+// mission type, one outside its list, no record at all, the record it brings
+// in test mode, and the win.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -68,6 +69,24 @@ TEST_F(WaveStart, TheWinSavesTheLevelAndEndsItOnce) {
   int wins = 0;
   for (const auto& t : design()) wins += t == "Mission1:Success";
   EXPECT_EQ(wins, 1);
+}
+
+TEST_F(WaveStart, OnlyInTestModeDoesTheHandlerBringItsOwnRecord) {
+  for (bool testMode : {false, true}) {
+    SCOPED_TRACE(testMode);
+    hold_the_wave();
+    LevelSwitchHandler* h = handler();
+    h->lvlData.missionType = Mission::PointAtoB;
+    LMC::currentLevelData.reset();
+    LMC::isTestMode = testMode;
+    h->set_enabled(false);
+    h->set_enabled(true);
+    ASSERT_EQ(LMC::currentLevelData.has_value(), testMode);
+    if (testMode) {
+      EXPECT_EQ(LMC::currentLevelData->missionType, Mission::PointAtoB);
+      EXPECT_EQ(LMC::currentLevelData->enemyCount, h->lvlData.enemyCount);
+    }
+  }
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include "engine/input/input_driver.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/text_mesh.h"
+#include "level_flow/hud_script_old.h"
 #include "modes/wave/enemy_script_old.h"
 #include "modes/wave/level_selection.h"
 #include "modes/wave/lmc.h"
 #include "modes/wave/move_heli.h"
+#include "modes/wave/move_to_base.h"
 #include "modes/wave/timer.h"
 #include "tests/modes/wave/wave_fixture.h"
 
@@ -102,6 +104,18 @@ TEST_F(WaveFlow, ACarThatReachesTheBaseLosesTheLevel) {
   EXPECT_TRUE(reported("Mission1:Fail"));
   EXPECT_FALSE(reported("Mission1:Success"));
   EXPECT_TRUE(logged("target.gameObject.transform.tag = Building"));
+}
+
+TEST_F(WaveFlow, ACarWithNoHudToTellFailsNothingAtTheBase) {
+  hold_the_wave();
+  EnemyScript_old* car = spawner()->spawn(LMC::HUMV, 100);
+  ASSERT_TRUE(car);
+  car->game_object().get<MoveToBase>()->hudscript = engine::Ref<HudScript_old>();
+  ASSERT_TRUE(until([&] { return logged("target.gameObject.transform.tag = Building"); }, 40));
+  seconds(3);
+  EXPECT_FALSE(shown(result()->game_object()));
+  EXPECT_EQ(car->game_object().get_in_children<engine::TextMesh>()->text, "");
+  EXPECT_FALSE(reported("Mission1:Fail"));
 }
 
 TEST_F(WaveFlow, MedalByTimeAgainstTheLevelsEnemies) {
