@@ -120,6 +120,8 @@ class Autopilot {
   // Waits while a story holds the hero and walks to what it left for him;
   // true when that took the frame.
   bool story(engine::GameObject& hero);
+  // While a story plays one of its moves on him, he waits.
+  bool story_holds(engine::GameObject& hero);
   // --- end of level stories -----------------------------------------------------------
 
   // --- the in-level lessons (autopilot_tutorial.cpp) --------------------------------

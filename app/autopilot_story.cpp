@@ -3,6 +3,7 @@
 // for him comes before the level's hints, as a player would take it.
 #include "app/autopilot.h"
 #include "core/constants.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -10,22 +11,63 @@
 
 namespace app {
 
+namespace {
+
+// The story's next spot with that tag, while its trigger still waits for him.
+engine::GameObject* waiting(engine::World& world, const std::string& tag) {
+  engine::GameObject* o = world.find_with_tag(tag);
+  if (!o) return nullptr;
+  auto* c = o->get<engine::Collider>();
+  return c && c->enabled() ? o : nullptr;
+}
+
+}  // namespace
+
+bool Autopilot::story_holds(engine::GameObject& hero) {
+  // The moves a story plays on him run to their end: a button pressed now
+  // would cut the scene short.
+  static const char* const scenes[] = {"BasketPickUp", "PutBasketOnHead", "FlowerPickUp",
+                                       "Propose"};
+  bool held = false;
+  if (auto* anim = hero.get<engine::Animator>())
+    for (const char* s : scenes) held = held || anim->current_state().name == s;
+  if (!held) return false;
+  let_go();
+  goal_name_.clear();  // the wait does not count against the way on
+  doing_ = "waiting while the story holds him";
+  return true;
+}
+
 bool Autopilot::story(engine::GameObject& hero) {
+  // A held stick: nothing to do but wait (a lesson's buttons come first).
   if (auto* controller = hero.get<Controller3DExample>(); controller && controller->JamJoystick) {
     let_go();
-    goal_name_.clear();  // the wait does not count against the way on
+    goal_name_.clear();
     doing_ = "waiting while the story holds him";
     return true;
   }
-  // Level 3: the guard's gun, dropped where he fell, until it is in hand.
-  if (Constants::Selected_Level == Constants::superMoveTutorial)
-    if (engine::GameObject* gun = world_.find_with_tag("Gun")) {
-      auto* box = gun->get<engine::BoxCollider>();
-      if (box && box->enabled()) {
-        walk_to(hero, gun->transform().position(), "the dropped gun", false);
-        return true;
-      }
+  struct Step {
+    int level;
+    const char* tag;
+    bool (*due)();
+  };
+  static const Step steps[] = {
+      // Level 3: the guard's gun, dropped where he fell, until it is in hand.
+      {Constants::superMoveTutorial, "Gun", [] { return true; }},
+      // Level 5: the basket, then the principal's head for it.
+      {5, "basket", [] { return !Constants::isBasketPic; }},
+      {5, "principle", [] { return Constants::isBasketPic; }},
+      // Level 9: the flower, then the girlfriend in the hostel.
+      {Constants::flowerLevel, Constants::flowerTag.c_str(), [] { return true; }},
+      {Constants::flowerLevel, "girlFriend", [] { return true; }},
+  };
+  for (const Step& s : steps) {
+    if (Constants::Selected_Level != s.level || !s.due()) continue;
+    if (engine::GameObject* spot = waiting(world_, s.tag)) {
+      walk_to(hero, spot->transform().position(), std::string("the story's ") + s.tag, false);
+      return true;
     }
+  }
   return false;
 }
 

@@ -5,17 +5,25 @@
 #include "combat/agent_firing.h"
 #include "content/layers.h"
 #include "content/templates/template_parts.h"
+#include "core/constants.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/kits/screen_fader.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "level_content/basket_throw.h"
 #include "level_content/escape_idea.h"
+#include "level_content/girl_friend_flower.h"
+#include "level_content/girl_friend_hearts_on.h"
 #include "level_content/level3_cinematics.h"
+#include "level_content/principle_basket_on_head.h"
 #include "level_content/stop_player.h"
 #include "player/controller_3d_example.h"
+#include "player/follow.h"
 
 namespace content {
 
@@ -101,6 +109,59 @@ void level3(Story& k, GameObject& root) {
   cine->playerController = k.hero.get<Controller3DExample>();
 }
 
+void level5(Story& k, GameObject& root) {
+  GameObject* stage = k.at(root, "Level5Story", {101, 0, 9});
+  GameObject* basket = k.at(*stage, "WasteBasket", {101, 0, 13});
+  basket->set_tag("basket");
+  k.volume(*basket, {0.8f, 1, 0.8f});
+
+  GameObject* him = k.person(*stage, "Principal", {101, 0, 5});
+  him->set_tag("principle");
+  k.volume(*him, {1, 2, 1});
+  auto* blind = him->add<PrincipleBasketOnHead>();
+  blind->anim = him->get<engine::Animator>();
+  blind->parent = k.at(*him, "PrincipalHead", {101, 1.6f, 5});
+  k.at(*blind->parent, "BasketPos", {101, 1.9f, 5});
+  blind->helpSFX = k.sound(*him, "CallForHelp", 1.2f);
+
+  auto* hands = k.hero.add<BasketThrow>();
+  GameObject* hand =
+      k.at(k.hero, "BasketHand", k.hero.transform().transform_point({0.3f, 1.2f, 0.4f}));
+  k.at(*hand, "basketPos", k.hero.transform().transform_point({0, 2.1f, 0.2f}));
+  hands->playerHand = hand;
+  hands->principleTarget = k.at(*stage, "PrincipalStumblesTo", {99, 0, 19});
+  hands->trashSFX = k.sound(*stage, "BasketThud", 0.5f);
+  hands->hint = k.at(*stage, "BasketHint", {101, 2.5f, 5}, false);
+}
+
+void level9(Story& k, GameObject& root) {
+  GameObject* stage = k.at(root, "Level9Story", {5, 0, 35});
+  GameObject* flower = k.at(*stage, "Flower", {5, 0, 35});
+  flower->set_tag(Constants::flowerTag);
+  k.volume(*flower, {0.8f, 1, 0.8f});
+
+  GameObject* her = k.person(*stage, "HostelGirlFriend", {13, 0, 39});
+  her->set_tag("girlFriend");
+  k.volume(*her, {1, 2, 1});
+  auto* answer = her->add<GirlFriendHeartsOn>();
+  answer->flower = k.at(*her, "FlowerInHand", {13.3f, 1.1f, 39}, false);
+  answer->hearts = k.at(*her, "Hearts", {13, 2.2f, 39}, false);
+
+  auto* love = k.hero.add<GirlFriendFlower>();
+  GameObject* hand =
+      k.at(k.hero, "FlowerHand", k.hero.transform().transform_point({0.3f, 1.1f, 0.3f}));
+  love->flowerObj = flower;
+  love->flowerParent = hand;
+  love->flowerPos = k.at(*hand, "FlowerPos", hand->transform().position());
+  love->playerRePos = k.at(*stage, "HostelEntry", {13, 0, 36});
+  love->heartParticle =
+      k.at(k.hero, "HeroHearts", k.hero.transform().transform_point({0, 2.2f, 0}), false);
+  love->camFade = k.at(*stage, "HostelFade", {})->add<engine::ScreenFader>();
+  if (auto* rig = k.world.find_object_of_type<Follow>())
+    if (auto* cam = rig->game_object().get_in_children<engine::Camera>())
+      love->playerCam = &cam->game_object();
+}
+
 }  // namespace
 
 GameObject* build_quorvale_story(engine::World& world, GameObject& hero) {
@@ -115,6 +176,8 @@ GameObject* build_quorvale_story(engine::World& world, GameObject& hero) {
   if (!hero.get<AgentFiring>()) hero.add<AgentFiring>();
   Story k{world, hero, message};
   level3(k, *root);
+  level5(k, *root);
+  level9(k, *root);
   return root;
 }
 

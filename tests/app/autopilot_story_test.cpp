@@ -10,6 +10,7 @@
 #include "app/play.h"
 #include "app/run_record.h"
 #include "combat/agent_firing.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
@@ -46,6 +47,12 @@ Watched play_level(const app::PlayOptions& o, const Seen& seen) {
   return w;
 }
 
+bool in_state(engine::World& world, const char* who, const char* state) {
+  engine::GameObject* o = world.find(who);
+  auto* anim = o ? o->get<engine::Animator>() : nullptr;
+  return anim && anim->current_state().name == state;
+}
+
 struct Story {
   int level;
   const char* what;
@@ -60,6 +67,10 @@ const Story kStories[] = {
        return cine && cine->msg && cine->msg->text == Level3Cinematics::kGunText && hands &&
               hands->alreadyHasGun;
      }},
+    {5, "the principal blinded by the basket",
+     [](engine::World& world) { return in_state(world, "Principal", "BlindWalk"); }},
+    {9, "the flower given in the hostel",
+     [](engine::World& world) { return in_state(world, "HostelGirlFriend", "Propose"); }},
 };
 
 TEST(AutopilotStories, WinsEachStoryLevelWithItsSequenceSeen) {
