@@ -118,6 +118,13 @@ void lights(engine::World& world) {
       xmas->Lights.emplace_back(bulb);
     }
   }
+  // A running string of a single bulb: it is lit and put out in the same step.
+  GameObject* single = world.create("XmasSingle");
+  auto* one = single->add<XmasLightBlinking>();
+  one->WaitValue = 0.5f;
+  GameObject* bulb = world.create("Bulb", &single->transform());
+  bulb->add<engine::Light>();
+  one->Lights.emplace_back(bulb);
 }
 
 void doors(engine::World& world) {

@@ -107,6 +107,25 @@ TEST_F(AmbienceYard, TheRandomStringLightsABulbOnlyOnEveryOtherStepAndOnlyOnAHig
   EXPECT_GT(lit, 10);
 }
 
+TEST_F(AmbienceYard, ASingleBulbStringEndsEveryStepDark) {
+  engine::GameObject* bulb = world.find("XmasSingle/Bulb");
+  auto* one = find("XmasSingle")->get<XmasLightBlinking>();
+  for (int step = 0; step < 6; ++step) {
+    seconds(0.25);
+    EXPECT_FALSE(bulb->active_self()) << step;
+  }
+  EXPECT_GE(one->i, 2);  // it has been stepping all along
+}
+
+TEST_F(AmbienceYard, SwitchingTheStringSetsEveryBulbToTheFlippedSwitch) {
+  auto* xmas = find("XmasRunning")->get<XmasLightBlinking>();
+  for (bool on : {false, true}) {
+    xmas->start_routine("SwitchLights");
+    EXPECT_EQ(xmas->Switch, on);
+    for (const auto& bulb : xmas->Lights) EXPECT_EQ(bulb->active_self(), on);
+  }
+}
+
 TEST_F(AmbienceYard, ASteelDoorStaysSilentWhileTheDoorSoundPlays) {
   engine::GameObject* knocker = find("Knocker");
   auto* body = knocker->get<engine::Rigidbody>();

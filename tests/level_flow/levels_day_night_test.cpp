@@ -54,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuorvaleDayNightCases,
                          ::testing::Values(DayNightCase{4, 20, 20, true},
                                            DayNightCase{4, 10, 10, false},
                                            DayNightCase{1, 20, 12, true},
-                                           DayNightCase{7, 5, 5, true}));
+                                           DayNightCase{7, 5, 5, true}),
+                         [](const auto& info) {
+                           return "Level" + std::to_string(info.param.level) + "At" +
+                                  std::to_string(static_cast<int>(info.param.hour));
+                         });
 
 TEST_F(QuorvaleDayNight, TheTimelineIsTheFractionOfTheDay) {
   TavrikSpawnManager* b = build(4);
@@ -64,6 +68,22 @@ TEST_F(QuorvaleDayNight, TheTimelineIsTheFractionOfTheDay) {
   // The sky never runs by itself here.
   seconds(1);
   EXPECT_FLOAT_EQ(sky()->timeline(), 20);
+}
+
+TEST_F(QuorvaleDayNight, AfterTheSkyUpdateIsSwitchedOffTheDayStandsStill) {
+  TavrikSpawnManager* b = build(4);
+  ASSERT_NE(sky(), nullptr);
+  EXPECT_FALSE(sky()->update_enabled());  // the level sets its hour once
+  // As a scene that lets the day run would have it.
+  sky()->set_update_enabled(true);
+  sky()->hours_per_second = 1;
+  seconds(1);
+  const float running = sky()->timeline();
+  EXPECT_NEAR(running, 13, 0.05f);  // from noon, an hour a second
+  ASSERT_TRUE(b->dayNight->call("disbaleSkyUpdate"));
+  EXPECT_FALSE(sky()->update_enabled());
+  seconds(1);
+  EXPECT_FLOAT_EQ(sky()->timeline(), running);
 }
 
 // Level 4 marks a ceiling lamp and a flood light; each marker places its template where it
