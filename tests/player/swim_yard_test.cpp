@@ -101,6 +101,25 @@ TEST_F(SwimYard, InThePoolTheBodyFloatsWithDragAndOnGroundGravityIsBack) {
   EXPECT_TRUE(body->use_gravity);
 }
 
+TEST_F(SwimYard, AFastFallCloseToTheGroundCrouchesFullyForTheLanding) {
+  seconds(0.5);
+  struct Case {
+    float height, fall;
+    bool crouches;
+  } cases[] = {{0.3f, -5, true}, {0.3f, -2, false}, {1.5f, -5, false}};
+  for (const Case& c : cases) {
+    place({0, 0, -3});
+    seconds(1);  // let any earlier landing fade
+    swimmer->transform().set_position({0, c.height, -3});
+    body->set_velocity({0, c.fall, 0});
+    frames(1);
+    EXPECT_EQ(character->currentLandingCrouch == 1, c.crouches) << c.height << " " << c.fall;
+    if (c.crouches) {
+      EXPECT_FLOAT_EQ(character->crouchWeight.current, 1);
+    }
+  }
+}
+
 TEST_F(SwimYard, AHeldJumpGrabsTheLedgeAndForwardClimbsOutInTheClimbTime) {
   place({0, -2, 19.5f});
   frames(2);
@@ -186,6 +205,18 @@ TEST_F(SwimYard, TheCameraKeepsItsDistanceAndHeightLimitsAndIsPulledInByAWall) {
   follow->targetDistance = follow->currentDistance = 10;
   frames(2);
   EXPECT_GT(camera->transform().position().x, -5.5f);
+}
+
+TEST_F(SwimYard, HighAboveACloseCharacterTheCameraKeepsATenthOfAMetre) {
+  auto* follow = camera->get<CharacterCamera>();
+  follow->height = 12;
+  follow->currentDistance = 2;  // still easing out towards the nearest allowed distance
+  follow->angle = 0;
+  frames(1);
+  const Vec3 c = camera->transform().position();
+  const Vec3 s = swimmer->transform().position();
+  EXPECT_NEAR(std::hypot(c.x - s.x, c.z - s.z), 0.1f, 1e-3f);
+  EXPECT_GT(c.y - s.y, 11);
 }
 
 TEST_F(SwimYard, AWaterSurfaceDoesNotPullTheCameraIn) {
@@ -331,6 +362,30 @@ TEST_F(SwimYard, TwoBrokenScreensShareOneMaterialWhoseOffsetJumpsOncePerScreenDr
     const float jump = BrokenScreen::brokenMaterial->main_texture_offset().x - before;
     EXPECT_GE(jump, c.least) << c.forward.z;
     EXPECT_LE(jump, c.most) << c.forward.z;
+  }
+}
+
+// A scene whose water carries no "Water" tag: the swimmer never swims in it.
+TEST(SwimYardWithoutWater, NoTaggedWaterMeansNoSwimmingGravityAndNoDrag) {
+  engine::World world{engine::WorldOptions{}};
+  vtest::reset_shared_statics(world);
+  BrokenScreen::reset_statics();
+  content::register_scenes(world);
+  world.load_scene(content::kSwimYardSceneName);
+  world.step_frames(1);  // built, not started
+  for (engine::GameObject* g : world.find_all_with_tag("Water")) g->set_tag("Untagged");
+  world.step_frames(1);
+  engine::GameObject* swimmer = world.find("Swimmer");
+  auto* character = swimmer->get<Character3rdPerson>();
+  auto* body = swimmer->get<engine::Rigidbody>();
+  EXPECT_TRUE(character->waterObjects.empty());
+  swimmer->transform().set_position({0, -2, 15});
+  body->set_velocity({});
+  for (int i = 0; i < 30; ++i) {
+    world.step_frames(1);
+    EXPECT_FALSE(character->IsUnderwater());
+    EXPECT_TRUE(body->use_gravity);
+    EXPECT_FLOAT_EQ(body->drag, 0);
   }
 }
 
