@@ -44,6 +44,7 @@
 #include "level_flow/scope_shooter_records.h"
 #include "level_flow/switch_screen_script.h"
 #include "menus/energy_manager.h"
+#include "menus/level_button_controller.h"
 #include "menus/new_store_script.h"
 #include "menus/scene_spawn_manager.h"
 #include "menus/services/call_for_data.h"
@@ -121,6 +122,7 @@ void reset_game_statics() {
   EnergyManager::reset_for_tests();
   tutorialScripts::reset_for_tests();
   NewStoreScript::reset_for_tests();
+  LevelButtonController::reset_statics();
   LoadImage::reset_for_tests();
   CallForData::reset_for_tests();
   SwitchScreenScript::Target = "Quorvale";
@@ -304,6 +306,10 @@ bool PlayRun::start() {
 bool PlayRun::over() {
   engine::World& world = *world_;
   const std::uint64_t frame = world.time().frame_count();
+  if (world.quit_requested()) {
+    report_.ending = "the game quit";
+    return true;
+  }
   if (replaying_) {
     // --seconds bounds a replay too.
     if (o_.seconds > 0 && frame >= frame_limit_ && frame < replay_frames_) {

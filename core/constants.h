@@ -301,6 +301,8 @@ class Constants {
     static inline const std::string Gameplay = "Quorvale";
     static inline const std::string Loading = "LoadingScene";
     static inline const std::string Menu = "Menu";
+    static inline const std::string Riot = "hintMode";
+    static inline const std::string OldMenu = "MainMenu";
   };
   struct LevelNames {
     static inline const std::string GamePlayScene = "Drennick";

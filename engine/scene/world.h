@@ -201,6 +201,11 @@ class World {
   // Application events: focus lost / regained, quit.
   void application_pause(bool paused);
   void application_quit();
+  // Game code asks the application to close (Back on a menu's first screen).
+  // The world keeps running; whoever drives the frame loop reads the request
+  // and ends the run after the frame.
+  void request_quit() { quit_requested_ = true; }
+  bool quit_requested() const { return quit_requested_; }
 
   // --- routines and delayed calls (used by Component) ----------------------
   RoutineHandle start_routine(Component& owner, Routine routine, std::string name = {});
@@ -317,6 +322,7 @@ class World {
   int build_depth_ = 0;
   std::vector<std::pair<ObjectId, int>> build_pending_;
   bool in_eof_pass_ = false;
+  bool quit_requested_ = false;
   // One past the last frame that ran at time scale 0 (0: none yet), so a wait
   // that began before it knows it was held by a pause.
   std::uint64_t paused_mark_ = 0;

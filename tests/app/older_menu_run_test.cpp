@@ -1,0 +1,78 @@
+// A run of the command in the older 3D menu: the game's own request to quit
+// ends it as a success, and the recording of it replays to the same end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "app/play.h"
+#include "engine/input/input_driver.h"
+#include "engine/prefs/prefs.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A save with every tutorial done, written before the run as a player's
+// would be.
+void write_finished_tutorials_save(const fs::path& path) {
+  fs::remove(path);
+  engine::World world(engine::WorldOptions{});
+  auto& prefs = world.service<engine::Prefs>();
+  ASSERT_TRUE(prefs.open_file(path.string(), world.log()));
+  for (const char* flag :
+       {"MovementTutorial", "FightTutorial", "FireTutorial", "CartTutorial", "SuperMoveTutorial"})
+    prefs.set_int(flag, 1);
+}
+
+app::PlayOptions older_menu(const fs::path& save) {
+  app::PlayOptions o;
+  o.save_path = save.string();
+  o.scene = "MainMenu";
+  o.quiet_log = true;
+  o.seconds = 60;
+  return o;
+}
+
+TEST(OlderMenuRun, BackFromTheLevelsAndBackAgainQuitsTheGameAndTheRunEndsWell) {
+  const fs::path dir = fs::temp_directory_path() / "vostrand_older_menu_run";
+  fs::create_directories(dir);
+  write_finished_tutorials_save(dir / "played.sqlite3");
+  write_finished_tutorials_save(dir / "replayed.sqlite3");
+  std::ostringstream out, err;
+  app::PlayRun run(older_menu(dir / "played.sqlite3"), out, err);
+  ASSERT_TRUE(run.start()) << err.str();
+  engine::World& world = run.world();
+  auto& input = world.service<engine::InputDriver>();
+  auto play_for = [&](double s) {
+    for (int i = 0; i < static_cast<int>(s / world.options().frame_time); ++i)
+      ASSERT_TRUE(run.step()) << run.report().ending;
+  };
+  play_for(1);
+  input.press_ui_button("MainMenu/Play");
+  play_for(2);
+  input.press_ui_button("BackButton/Back");
+  play_for(2);
+  EXPECT_EQ(world.active_scene(), "MainMenu");
+  input.press_ui_button("BackButton/Back");
+  int frames_left = 10;
+  while (run.step() && --frames_left > 0) {
+  }
+  EXPECT_GT(frames_left, 0) << "the run went on after the game asked to quit";
+  app::PlayReport report = run.finish();
+  EXPECT_EQ(report.ending, "the game quit");
+  EXPECT_EQ(report.exit_code, 0);
+
+  app::PlayOptions again = older_menu(dir / "replayed.sqlite3");
+  again.replay = report.recording;
+  std::ostringstream out2, err2;
+  app::PlayReport replayed = app::run_play(again, out2, err2);
+  EXPECT_EQ(replayed.frames, report.frames) << err2.str();
+  EXPECT_EQ(replayed.ending, "the game quit");
+  EXPECT_EQ(replayed.exit_code, 0);
+  fs::remove_all(dir);
+}
+
+}  // namespace
