@@ -2,6 +2,8 @@
 // coins, the menu shows the new balances and takes input again.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/constants.h"
 #include "core/preference_manager.h"
 #include "engine/ui/text_mesh.h"
@@ -45,10 +47,12 @@ TEST_F(PromoOffer, ABoughtOfferReloadsTheMenusBalancesAndGivesItInputBack) {
 
 TEST_F(PromoOffer, WithTooFewCoinsTheMenuKeepsItsBalancesAndWaits) {
   PreferenceManager::setPlayerCoins(9);
+  // What the menu showed when it started; a refused purchase does not redraw it.
+  const std::string shown = menu->coinCurrency->text;
   menu->SetIgnoreInput(true);
   offer->OnBuyPressed_Old();
   EXPECT_EQ(PreferenceManager::getPlayerCoins(), 9);
-  EXPECT_EQ(menu->coinCurrency->text, "");
+  EXPECT_EQ(menu->coinCurrency->text, shown);
   EXPECT_TRUE(menu->ignoreInput) << "the offer is still open";
 }
 
