@@ -9,6 +9,7 @@
 #include "content/scenes/door_yard.h"
 #include "content/scenes/dragon_hunt.h"
 #include "content/scenes/escape_yard.h"
+#include "content/scenes/hazard_yard.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/menu.h"
@@ -52,6 +53,7 @@ void register_scenes(engine::World& world) {
   world.register_scene(kEscapeYardSceneName, 71, build_escape_yard);
   world.register_scene(kDoorYardSceneName, 72, build_door_yard);
   world.register_scene(kPropsYardSceneName, 73, build_props_yard);
+  world.register_scene(kHazardYardSceneName, 74, build_hazard_yard);
   world.register_scene(kDragonHuntSceneName, 50, build_dragon_hunt);
   world.register_scene(kVashtorelNewDaySceneName, 51, build_vashtorel_new_day);
   world.register_scene(kJailBreakSceneName, 70, build_jail_break);

@@ -10,4 +10,17 @@ class dragon_head : public engine::Behaviour<dragon_head> {
   float flame_out_time = 0;
   float fire_range = 0;
   float damage_cost = 0;
+  bool is_in_fire = false;
+
+  void start() override;
+  void on_trigger_enter(engine::Collider& other) override;
+  void on_trigger_exit(engine::Collider& other) override;
+
+  static void register_methods(engine::MethodTable<dragon_head>& m) {
+    m.add("flame_in_out", &dragon_head::flame_in_out);
+  }
+
+ private:
+  engine::Routine flame_in_out();
+  engine::Routine burn();
 };

@@ -2,6 +2,7 @@
 // swing is built on this class.
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 class pendulum_oscilation : public engine::Behaviour<pendulum_oscilation> {
@@ -10,4 +11,9 @@ class pendulum_oscilation : public engine::Behaviour<pendulum_oscilation> {
   float speed = 0;
   float damage_cost = 0;
   bool is_around_x_axis = false;
+  engine::Quat qStart, qEnd;
+
+  void start() override;
+  void update() override;
+  void on_trigger_enter(engine::Collider& other) override;
 };

@@ -10,5 +10,13 @@ class TileMovement : public engine::Behaviour<TileMovement> {
   float value = 0;
   bool is_floating = false;
   bool is_misc = false;
-  float floating_speed = 0;
+  float floating_speed = 10;
+  float speed = 10;
+  int count = 0;  // the hero's contacts
+
+  void start() override;
+  void on_trigger_enter(engine::Collider& other) override;
+
+ private:
+  void startFloating();
 };
