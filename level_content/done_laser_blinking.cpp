@@ -22,13 +22,25 @@ void DoneLaserBlinking::late_update() {
   auto* beam = game_object().get<engine::Renderer>();
   if (!beam) return;
   timer += world().time().delta_time();
-  // Two separate tests: with both times 0 an on beam goes off and straight back on.
-  if (beam->enabled() && timer >= onTime) flip();
-  if (!beam->enabled() && timer >= offTime) flip();
+  // Two separate tests: with both times 0 an on beam goes off and straight back
+  // on. Only the net change is applied, so a beam that stays on keeps its
+  // contacts instead of meeting the hero afresh every frame.
+  bool on = beam->enabled();
+  bool flipped = false;
+  if (on && timer >= onTime) {
+    on = false;
+    timer = 0;
+    flipped = !flipped;
+  }
+  if (!on && timer >= offTime) {
+    on = true;
+    timer = 0;
+    flipped = !flipped;
+  }
+  if (flipped) flip();
 }
 
 void DoneLaserBlinking::flip() {
-  timer = 0;
   if (auto* beam = game_object().get<engine::Renderer>()) beam->set_enabled(!beam->enabled());
   if (auto* volume = game_object().get<engine::Collider>()) {
     volume->set_enabled(!volume->enabled());
