@@ -28,7 +28,10 @@ bool Autopilot::story_holds(engine::GameObject& hero) {
   // would cut the scene short.
   static const char* const scenes[] = {"BasketPickUp", "PutBasketOnHead", "FlowerPickUp",
                                        "Propose"};
+  // Led by a machine: the controller is off until it lets him go.
   bool held = false;
+  if (auto* controller = hero.get<Controller3DExample>(); controller && !controller->enabled())
+    held = true;
   if (auto* anim = hero.get<engine::Animator>())
     for (const char* s : scenes) held = held || anim->current_state().name == s;
   if (!held) return false;
@@ -49,20 +52,23 @@ bool Autopilot::story(engine::GameObject& hero) {
   struct Step {
     int level;
     const char* tag;
-    bool (*due)();
+    bool (*due)(engine::World&);
   };
   static const Step steps[] = {
       // Level 3: the guard's gun, dropped where he fell, until it is in hand.
-      {Constants::superMoveTutorial, "Gun", [] { return true; }},
+      {Constants::superMoveTutorial, "Gun", [](engine::World&) { return true; }},
       // Level 5: the basket, then the principal's head for it.
-      {5, "basket", [] { return !Constants::isBasketPic; }},
-      {5, "principle", [] { return Constants::isBasketPic; }},
+      {5, "basket", [](engine::World&) { return !Constants::isBasketPic; }},
+      {5, "principle", [](engine::World&) { return Constants::isBasketPic; }},
+      // Level 7: the gift machine's lever, then a gift while the way out is shut.
+      {7, "giftMachine", [](engine::World&) { return true; }},
+      {7, "BeltGift", [](engine::World& w) { return w.find("GiftBlocker") != nullptr; }},
       // Level 9: the flower, then the girlfriend in the hostel.
-      {Constants::flowerLevel, Constants::flowerTag.c_str(), [] { return true; }},
-      {Constants::flowerLevel, "girlFriend", [] { return true; }},
+      {Constants::flowerLevel, Constants::flowerTag.c_str(), [](engine::World&) { return true; }},
+      {Constants::flowerLevel, "girlFriend", [](engine::World&) { return true; }},
   };
   for (const Step& s : steps) {
-    if (Constants::Selected_Level != s.level || !s.due()) continue;
+    if (Constants::Selected_Level != s.level || !s.due(world_)) continue;
     if (engine::GameObject* spot = waiting(world_, s.tag)) {
       walk_to(hero, spot->transform().position(), std::string("the story's ") + s.tag, false);
       return true;

@@ -13,10 +13,17 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "level_content/basket_throw.h"
+#include "level_content/bonus.h"
+#include "level_content/conver_belt_gift.h"
+#include "level_content/disable_gift_collider.h"
+#include "level_content/enable_conveyer_belt.h"
 #include "level_content/escape_idea.h"
+#include "level_content/gift_machine.h"
 #include "level_content/girl_friend_flower.h"
 #include "level_content/girl_friend_hearts_on.h"
 #include "level_content/level3_cinematics.h"
@@ -162,6 +169,52 @@ void level9(Story& k, GameObject& root) {
       love->playerCam = &cam->game_object();
 }
 
+void level7(Story& k, GameObject& root) {
+  GameObject* stage = k.at(root, "Level7Story", {150, 0, 11});
+  GameObject* machine = k.at(*stage, "GiftMachine", {150.5f, 0, 10});
+  machine->set_tag("giftMachine");
+  auto* box = k.volume(*machine, {1.5f, 2, 1.5f});
+  box->set_enabled(false);
+  auto* gifts = machine->add<GiftMachine>();
+  gifts->set_enabled(false);
+  gifts->face = k.at(*machine, "GiftMachineFace", {151.5f, 1.5f, 11});
+  gifts->dest = k.at(*machine, "LeverSpot", {150.2f, 0, 11});
+  gifts->lever = k.at(*machine, "Lever", {151.3f, 1, 10.5f});
+  auto* enable = k.at(*stage, "EnableConveyerBelt", {150.5f, 0, 10})->add<EnableConveyerBelt>();
+  enable->collider = box;
+  enable->giftMachine = gifts;
+
+  GameObject* beltObject = k.at(*stage, "GiftBelt", {149, 0.1f, 12.5f});
+  auto* belt = beltObject->add<ConverBeltGift>();
+  auto* surface = beltObject->add<engine::MeshRenderer>();
+  surface->set_shared_material(engine::Material::create("GiftBelt"));
+  belt->rend = surface;
+  belt->rePosition = k.at(*beltObject, "GiftBeltStart", {146.8f, 0.3f, 12.5f});
+  belt->giftTarget = k.at(*beltObject, "GiftBeltEnd", {151.5f, 0.3f, 12.5f});
+  belt->giftTargetDown = k.at(*beltObject, "GiftBeltDrop", {151.3f, 0.3f, 12.5f});
+  belt->rePositionObj = belt->rePosition;
+  for (float x : {147.5f, 149.0f, 150.5f}) {
+    GameObject* gift = k.at(*beltObject, "Gift", {x, 0.3f, 12.5f});
+    gift->set_tag("BeltGift");  // collected by the hero's bonus pick-up alone
+    gift->set_layer(kPickupLayer);
+    auto* ball = gift->add<engine::SphereCollider>();
+    ball->is_trigger = true;
+    ball->radius = 0.4f;
+    auto* bonus = gift->add<Bonus>();
+    bonus->bonusType = Bonus::BonusType::CASH;
+    bonus->value = 10;
+    belt->defaultGifts.emplace_back(gift);
+  }
+  gifts->converBelt = belt;
+
+  // Across the doorway out of the machine's corridor, until a gift is taken.
+  GameObject* blocker = k.at(*stage, "GiftBlocker", {153, 0, 15});
+  auto* wall = blocker->add<engine::BoxCollider>();
+  wall->size = {2, 3, 2};
+  wall->center = {0, 1.5f, 0};
+  blocker->add<disableGiftCollider>();
+}
+
 }  // namespace
 
 GameObject* build_quorvale_story(engine::World& world, GameObject& hero) {
@@ -177,6 +230,7 @@ GameObject* build_quorvale_story(engine::World& world, GameObject& hero) {
   Story k{world, hero, message};
   level3(k, *root);
   level5(k, *root);
+  level7(k, *root);
   level9(k, *root);
   return root;
 }

@@ -11,9 +11,12 @@
 #include "app/run_record.h"
 #include "combat/agent_firing.h"
 #include "engine/animation/animator.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "level_content/conver_belt_gift.h"
 #include "level_content/level3_cinematics.h"
 #include "player/controller_3d_example.h"
 
@@ -69,6 +72,13 @@ const Story kStories[] = {
      }},
     {5, "the principal blinded by the basket",
      [](engine::World& world) { return in_state(world, "Principal", "BlindWalk"); }},
+    {7, "the gift machine's belt started and a gift taken",
+     [](engine::World& world) {
+       auto* belt = world.find_object_of_type<ConverBeltGift>();
+       auto* surface = belt ? belt->rend.get() : nullptr;
+       return surface && surface->material()->texture_offset("_MainTex").y != 0 &&
+              !world.find("GiftBlocker");
+     }},
     {9, "the flower given in the hostel",
      [](engine::World& world) { return in_state(world, "HostelGirlFriend", "Propose"); }},
 };
