@@ -182,23 +182,31 @@ std::string DefinitionLoad::error() const {
   return out;
 }
 
-DefinitionLoad load_definition(engine::Resources& resources, const std::string& path,
-                               const LevelTemplateCounts& counts) {
-  DefinitionLoad result;
+std::optional<engine::Json> read_definition_file(engine::Resources& resources,
+                                                 const std::string& path,
+                                                 std::vector<std::string>& errors) {
   std::optional<std::string> file = resources.file_for(path);
   if (!file || !resources.exists(path)) {
-    result.errors.push_back(path + ": no level definition at " + (file ? *file : path));
-    return result;
+    errors.push_back(path + ": no level definition at " + (file ? *file : path));
+    return std::nullopt;
   }
   std::ifstream in(*file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   engine::JsonParseResult parsed = engine::Json::parse(text.str(), path);
   if (!parsed.ok) {
-    result.errors.push_back(parsed.error);
-    return result;
+    errors.push_back(parsed.error);
+    return std::nullopt;
   }
-  const engine::Json& json = parsed.value;
+  return std::move(parsed.value);
+}
+
+DefinitionLoad load_definition(engine::Resources& resources, const std::string& path,
+                               const LevelTemplateCounts& counts) {
+  DefinitionLoad result;
+  std::optional<engine::Json> read_json = read_definition_file(resources, path, result.errors);
+  if (!read_json) return result;
+  const engine::Json& json = *read_json;
   engine::JsonReader reader(json, path);
   TavrikSpawnDef def;
   if (!json.is_object())

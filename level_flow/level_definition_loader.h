@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/resources/json.h"
 #include "level_flow/tavrik_spawn_def.h"
 
 namespace engine {
@@ -43,6 +44,12 @@ inline const char* const kSurvivalDefinitionPath = "LevelDetails/SurvivalLevel";
 std::vector<std::string> validate_definition(const TavrikSpawnDef& def,
                                              const LevelTemplateCounts& counts,
                                              const std::string& source);
+
+// The JSON of the definition file at `path`, or nothing (with the fault
+// appended to `errors`) when there is none or it is not JSON.
+std::optional<engine::Json> read_definition_file(engine::Resources& resources,
+                                                 const std::string& path,
+                                                 std::vector<std::string>& errors);
 
 struct DefinitionLoad {
   std::optional<TavrikSpawnDef> def;  // set only when there is no fault

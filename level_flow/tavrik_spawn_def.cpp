@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/resources/json.h"
+#include "level_flow/definition_fields.h"
 
 namespace {
 
@@ -12,100 +13,7 @@ using engine::JsonReader;
 using engine::Vec3;
 using Names = std::initializer_list<std::pair<const char*, int>>;
 
-// While set, every field a reader asks for is appended here (the schema check).
-std::vector<std::string>* g_key_sink = nullptr;
-
-// Reads the fields of one object and remembers their names, so a member that
-// no field asked for can be reported: a misspelt field would otherwise be
-// dropped without a word and the level would quietly lose what it placed.
-class Fields {
- public:
-  explicit Fields(JsonReader& r) : r_(r) {}
-
-  template <class T>
-  Fields& opt(const char* key, T& out) {
-    note(key);
-    r_.optional(key, out);
-    return *this;
-  }
-  template <class T, class Fn>
-  Fields& opt(const char* key, T& out, Fn&& fn) {
-    note(key);
-    r_.optional(key, out, std::forward<Fn>(fn));
-    return *this;
-  }
-  template <class E>
-  Fields& enumeration(const char* key, E& out, Names names) {
-    note(key);
-    r_.enumeration(key, out, names);
-    return *this;
-  }
-  Fields& point(const char* key, std::optional<Vec3>& out) {
-    note(key);
-    if (!r_.has(key)) return *this;
-    std::size_t before = r_.errors().size();
-    Vec3 v;
-    r_.optional(key, v);
-    if (r_.errors().size() == before) out = v;
-    return *this;
-  }
-  Fields& accept(const char* key) {
-    note(key);
-    return *this;
-  }
-  Fields& pose(const char* key, std::optional<Pose>& out);
-  Fields& poses(const char* key, std::vector<Pose>& out);
-  // The pose of an entry, written in the entry's own object.
-  Fields& inline_pose(Pose& out);
-
-  void reject_unknown() {
-    for (const auto& [name, value] : r_.json().members())
-      if (std::find(keys_.begin(), keys_.end(), name) == keys_.end())
-        r_.fail(name, "not a field of this record");
-  }
-
- private:
-  void note(const char* key) {
-    keys_.emplace_back(key);
-    if (g_key_sink) g_key_sink->emplace_back(key);
-  }
-  JsonReader& r_;
-  std::vector<std::string> keys_;
-};
-
-void read_pose_fields(Fields& f, Pose& p) {
-  Vec3 euler;
-  f.opt("position", p.position).opt("rotation", euler).opt("scale", p.scale);
-  p.rotation = engine::Quat::euler(euler);
-}
-
-void read_pose(JsonReader& r, Pose& p) {
-  if (!r.has("position")) r.fail("position", "missing");
-  Fields f(r);
-  read_pose_fields(f, p);
-  f.reject_unknown();
-}
-
-Fields& Fields::pose(const char* key, std::optional<Pose>& out) {
-  note(key);
-  r_.optional(key, out, [](JsonReader& r, std::optional<Pose>& o) {
-    o.emplace();
-    read_pose(r, *o);
-  });
-  return *this;
-}
-
-Fields& Fields::poses(const char* key, std::vector<Pose>& out) {
-  note(key);
-  r_.optional(key, out, [](JsonReader& r, Pose& p) { read_pose(r, p); });
-  return *this;
-}
-
-Fields& Fields::inline_pose(Pose& out) {
-  if (!r_.has("position")) r_.fail("position", "missing");
-  read_pose_fields(*this, out);
-  return *this;
-}
+using Fields = DefinitionFields;
 
 const Names kBonusTypes = {{"TIME", 0}, {"HEALTH", 1}, {"CASH", 2}, {"NONE", 3}};
 const Names kPositionTypes = {{"STANDING", 0}, {"STANDINGANGRY", 1}};
@@ -362,9 +270,22 @@ void read(JsonReader& r, TavrikSpawnDef& d) {
   f.reject_unknown();
 }
 
+void read_guard_marker(JsonReader& r, GuardMarker& m) {
+  read_guard(r, m);
+}
+void read_hint_marker(JsonReader& r, HintMarker& m) {
+  read_hint(r, m);
+}
+void read_laser_marker(JsonReader& r, LaserMarker& m) {
+  read_laser(r, m);
+}
+void read_wall_text_marker(JsonReader& r, WallText& m) {
+  read_wall_text(r, m);
+}
+
 std::vector<std::string> definition_field_names(const std::string& record) {
   std::vector<std::string> keys;
-  g_key_sink = &keys;
+  DefinitionFields::key_sink = &keys;
   JsonReader r(engine::Json::parse("{}", "fields").value, "fields");
   if (record == "TavrikSpawnDef") {
     TavrikSpawnDef d;
@@ -403,6 +324,6 @@ std::vector<std::string> definition_field_names(const std::string& record) {
     std::optional<EndingMarker> m;
     read_ending(r, m);
   }
-  g_key_sink = nullptr;
+  DefinitionFields::key_sink = nullptr;
   return keys;
 }

@@ -181,6 +181,12 @@ struct TavrikSpawnDef {
 // or a field the record does not have is an error naming its path.
 void read(engine::JsonReader& r, TavrikSpawnDef& def);
 
+// Entry readers the older riot definition shares with this one.
+void read_guard_marker(engine::JsonReader& r, GuardMarker& m);
+void read_hint_marker(engine::JsonReader& r, HintMarker& m);
+void read_laser_marker(engine::JsonReader& r, LaserMarker& m);
+void read_wall_text_marker(engine::JsonReader& r, WallText& m);
+
 // The field names the reader accepts for a record kind ("TavrikSpawnDef",
 // "Pose", "positions", "civilians", "hurdle_positions", "PopUpDes", "Lights",
 // "FireStuff", "LaserPositions", "TextOnWall", "kids_positions", "Ending"), for checking
