@@ -219,6 +219,9 @@ void emitters(engine::World& world) {
   announcer->audioSource = source(*speaker, "Announcement", 1);
   for (const char* clip : {"Announcement1", "Announcement2", "Announcement3"})
     announcer->announcements.push_back(engine::make_clip(clip, 1));
+  // A loudspeaker with nothing to announce; its source holds a clip of its own.
+  GameObject* mute = world.create("SilentSpeaker");
+  mute->add<PlayRandomAnnouncements>()->audioSource = source(*mute, "SilentSpeakerHum", 1);
 
   for (int i = 0; i < AmbienceYardLayout::kSleepers; ++i) {
     GameObject* sleeper = world.create("Sleeper" + std::to_string(i));

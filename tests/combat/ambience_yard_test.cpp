@@ -11,6 +11,7 @@
 #include "combat/halo_randomize.h"
 #include "combat/heli_lights_blinking.h"
 #include "combat/light_blinking.h"
+#include "combat/play_random_announcements.h"
 #include "combat/sleeping_tavrik_snore.h"
 #include "combat/snow_fall_randomize.h"
 #include "combat/xmas_light_blinking.h"
@@ -356,6 +357,23 @@ TEST_F(AmbienceYard, TheShipBobsUpAndBackEveryThreeSeconds) {
   EXPECT_NEAR(ship->transform().position().y, rest + 0.35f, 0.01f);
   seconds(3);
   EXPECT_NEAR(ship->transform().position().y, rest, 0.01f);
+}
+
+TEST_F(AmbienceYard, AnAnnouncementOnCallPlaysOneOfTheListAndAnEmptyListStaysSilent) {
+  auto announced = [&] {
+    int n = 0;
+    for (const char* clip : {"Announcement1", "Announcement2", "Announcement3"})
+      n += audio().play_count(clip);
+    return n;
+  };
+  const int before = announced();
+  find("Speaker")->get<PlayRandomAnnouncements>()->PlayAnnouncements();
+  EXPECT_EQ(announced(), before + 1);
+  auto* mute = find("SilentSpeaker")->get<PlayRandomAnnouncements>();
+  mute->PlayAnnouncements();
+  seconds(5);
+  EXPECT_EQ(audio().play_count("SilentSpeakerHum"), 0);
+  EXPECT_FALSE(find("SilentSpeaker")->get<engine::AudioSource>()->is_playing());
 }
 
 TEST_F(AmbienceYard, TheSpeakerSleepersZombieAndPadSoundOnTheirOwn) {
