@@ -332,6 +332,7 @@ void Autopilot::play() {
   if (auto* health = hero->get<HealthController>(); health && health->health > 0)
     last_alive_ = situation();
   if (follow_lesson(*hero)) return;
+  if (props(*hero)) return;
   if (story_holds(*hero)) return;
   GameObject* target = arrow_target(*hero);
   if (shoot(*hero, target ? nullptr : guard)) return;

@@ -116,6 +116,11 @@ class Autopilot {
   double key_tapped_at_ = -100;  // the unlock takes a while after the key press
   // --- end of the hero's other actions -------------------------------------------
 
+  // --- props (autopilot_props.cpp) ------------------------------------------------------
+  // Types the password written in the level into the computer panel while it
+  // shows; true when that took the frame.
+  bool props(engine::GameObject& hero);
+
   // --- level stories (autopilot_story.cpp) ------------------------------------------
   // Waits while a story holds the hero and walks to what it left for him;
   // true when that took the frame.

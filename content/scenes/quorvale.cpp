@@ -9,6 +9,7 @@
 #include "content/scenes/heat_meter_hud.h"
 #include "content/scenes/quorvale_endings.h"
 #include "content/scenes/quorvale_hud.h"
+#include "content/scenes/quorvale_props.h"
 #include "content/scenes/quorvale_story.h"
 #include "content/scenes/quorvale_tutorial.h"
 #include "content/templates/bystander.h"
@@ -361,6 +362,9 @@ void build_quorvale(engine::World& world) {
 
   // --- the scripted endings a level may carry (they call the HUD) --------------------
   if (hero && rigCopy) build_quorvale_endings(world, *hero, *rigCopy, *checkpoint);
+
+  // --- the panels the props open -----------------------------------------------------
+  if (hero) build_quorvale_props(world, *hero);
   // --- the story sequences of the levels that tell one -------------------------------
   if (hero) build_quorvale_story(world, *hero);
 }

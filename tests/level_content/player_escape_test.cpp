@@ -382,5 +382,23 @@ TEST_F(QuorvaleHeroEscape, KeysAreCountedOnceAndOtherContactsAreLeftToTheObjecti
   EXPECT_FALSE(Methods::isPausedVar) << "the objectives take the card without a message";
 }
 
+TEST_F(QuorvaleHeroEscape, TheSecondPlayOfLevel21StartsWithoutKeysOrAnOpenedDoor) {
+  for (int play = 0; play < 2; ++play) {
+    SCOPED_TRACE(play);
+    ASSERT_NE(build(21), nullptr);
+    frames(2);
+    EXPECT_EQ(Constants::NoOfKeys, 0);
+    EXPECT_FALSE(Constants::DoorOpened);
+    engine::GameObject* hero = world.find_with_tag("Fireman");
+    engine::GameObject* key = world.find_with_tag("Key");
+    ASSERT_NE(key, nullptr) << "level 21 places its key";
+    hero->get<engine::NavMeshAgent>()->set_enabled(false);
+    hero->transform().set_position(key->transform().position());
+    frames(3);
+    EXPECT_EQ(Constants::NoOfKeys, 1);
+    Constants::DoorOpened = true;  // as an unlock would leave it
+  }
+}
+
 }  // namespace
 }  // namespace vtest
