@@ -72,6 +72,28 @@ TEST_F(WaveGuns, AGunWhoseObjectIsOffFiresNothing) {
   ASSERT_TRUE(until([&] { return soldier->myData.health < 50; }, 5)) << "on again it hits";
 }
 
+TEST_F(WaveGuns, TheTriggerKeepsTheGunFiringUntilItIsLetGo) {
+  hold_the_wave();
+  Canon* gun = cannon();
+  EXPECT_FALSE(gun->isFiring) << "the scene's gun starts with the trigger off";
+  gun->triggerOn();
+  EXPECT_TRUE(gun->isFiring);
+  gun->Fire();
+  EXPECT_TRUE(gun->isFiring) << "held through a shot";
+  gun->triggerOff();
+  EXPECT_TRUE(gun->isFiring) << "until the next shot";
+  gun->Fire();
+  EXPECT_FALSE(gun->isFiring);
+
+  engine::GameObject* other = world.create("HeldGun");
+  other->set_active(false);
+  auto* held = other->add<Canon>();
+  held->isTriggerOn = true;
+  other->set_active(true);
+  frames(1);
+  EXPECT_TRUE(held->isFiring) << "a gun set up with its trigger on fires from the start";
+}
+
 TEST_F(WaveGuns, AComputersCannonFiresAtTheGunnerEveryQuarterSecondUntilStopped) {
   hold_the_wave();
   engine::GameObject* turret = world.create("EnemyCannon");
