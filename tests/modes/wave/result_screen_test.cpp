@@ -6,11 +6,14 @@
 #include "core/constants.h"
 #include "core/methods.h"
 #include "core/preference_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text_mesh.h"
 #include "level_flow/switch_screen_script.h"
+#include "modes/wave/enemy_script_old.h"
 #include "modes/wave/level_selection.h"
 #include "modes/wave/level_unlock.h"
+#include "modes/wave/lmc.h"
 #include "tests/modes/wave/wave_fixture.h"
 
 namespace {
@@ -78,6 +81,25 @@ TEST_F(WaveResult, OpeningSettlesTheStatSectionsOneByOneAndSlidesTheButtonsIn) {
   for (const auto& s : screen->DestroySections)
     EXPECT_NEAR(s->transform().local_scale().x, 1, 1e-4) << "back to size";
   EXPECT_NEAR(y(screen->medalParent), -70, 1e-3);
+}
+
+TEST_F(WaveResult, OpeningSilencesEveryUnitAndClearsTheRunsTotals) {
+  hold_the_wave();
+  prefs().set_int("sound", 1);
+  EnemyScript_old* soldier = spawner()->spawn(LMC::SOLDIER, 50);
+  std::vector<engine::AudioSource*> sounds = soldier->game_object().get_all<engine::AudioSource>();
+  ASSERT_FALSE(sounds.empty());
+  for (engine::AudioSource* s : sounds) {
+    s->play();
+    ASSERT_TRUE(s->is_playing());
+  }
+  Constants::totalEnemies = 3;
+  ASSERT_GT(Constants::totalSpawn, 0);
+  result()->game_object().set_active(true);
+  for (engine::AudioSource* s : sounds) EXPECT_FALSE(s->is_playing());
+  EXPECT_EQ(Constants::totalEnemies, 0);
+  EXPECT_EQ(Constants::totalSpawn, 0);
+  EXPECT_EQ(Constants::Current_Scene, Scene::LEVELFAILCOMPLETE);
 }
 
 TEST_F(WaveResult, TheKillTextsShowTheScreensSixCounters) {
