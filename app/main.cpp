@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
   p->add_option("--scene", play.scene, "Start in this scene instead of the start-up scene");
   p->add_option("--level", play.level, "Start straight in this level of the gameplay scene")
       ->check(CLI::Range(1, 21));
-  p->add_option("--mode", play.mode, "Game mode of the level: escape or survival")
-      ->check(CLI::IsMember({"escape", "survival"}));
+  p->add_option("--mode", play.mode, "Game mode of the level: escape, riot or survival")
+      ->check(CLI::IsMember({"escape", "riot", "survival"}));
   p->add_option("--settings", play.settings_path, "JSON file of the game's outside settings")
       ->check(CLI::ExistingFile);
   p->add_flag("--autopilot", play.autopilot,

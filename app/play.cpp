@@ -276,13 +276,18 @@ bool PlayRun::start() {
   const bool straight_to_level = o_.level > 0 || !o_.mode.empty();
   std::string first = o_.scene.empty() ? content::startup_scene_name() : o_.scene;
   if (straight_to_level) {
-    if (!o_.scene.empty() && o_.scene != Constants::SceneName::Gameplay)
-      return refuse(std::string("--level and --mode play in ") + Constants::SceneName::Gameplay +
-                    ", not in '" + o_.scene + "'");
-    first = Constants::SceneName::Gameplay;
+    // Riot nights play in their own scene, the other modes in the gameplay scene.
+    const bool riot = o_.mode == "riot";
+    const std::string& level_scene =
+        riot ? Constants::SceneName::Riot : Constants::SceneName::Gameplay;
+    if (!o_.scene.empty() && o_.scene != level_scene)
+      return refuse("--level and --mode " + (o_.mode.empty() ? std::string("escape") : o_.mode) +
+                    " play in " + level_scene + ", not in '" + o_.scene + "'");
+    first = level_scene;
     Constants::Selected_Level = o_.level > 0 ? o_.level : 1;
-    Constants::SelectedGameMode =
-        o_.mode == "survival" ? Constants::GAME_MODE::SURVIVAL : Constants::GAME_MODE::ESCAPE;
+    Constants::SelectedGameMode = riot                    ? Constants::GAME_MODE::RIOT
+                                  : o_.mode == "survival" ? Constants::GAME_MODE::SURVIVAL
+                                                          : Constants::GAME_MODE::ESCAPE;
     Constants::Current_Scene = Constants::Android_Scene::GAMEPLAY;
   }
   if (!world.has_scene(first)) return refuse("no scene named '" + first + "'");

@@ -29,7 +29,7 @@ struct PlayOptions {
   double seconds = 0;
   std::string scene;  // empty: the start-up scene
   int level = 0;      // above 0: start straight in this level of the gameplay scene
-  std::string mode;   // "escape" or "survival" (empty: escape)
+  std::string mode;   // "escape", "riot" or "survival" (empty: escape)
   std::string settings_path;
   bool events = false;  // print analytics texts
   bool quiet_log = false;

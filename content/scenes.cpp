@@ -10,6 +10,7 @@
 #include "content/scenes/dragon_hunt.h"
 #include "content/scenes/escape_yard.h"
 #include "content/scenes/hazard_yard.h"
+#include "content/scenes/hint_mode.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/main_menu_scene.h"
 #include "content/scenes/menu.h"
@@ -38,6 +39,7 @@ void register_scenes(engine::World& world) {
   world.register_scene("Menu", 1, build_menu);
   world.register_scene("LoadingScene", 2, build_loading_scene);
   world.register_scene(kMainMenuSceneName, 70, build_main_menu_scene);
+  world.register_scene(kHintModeSceneName, 71, build_hint_mode);
   world.register_scene("Quorvale", 4, build_quorvale);
   world.register_scene(kOfferSceneName, 48, build_offer_scene);
   world.register_scene(kActionYardSceneName, 30, build_action_yard);

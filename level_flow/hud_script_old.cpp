@@ -17,6 +17,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/text_mesh.h"
 #include "level_flow/animate_tween_using_position_array.h"
+#include "level_flow/enemy_spawn_manager.h"
 #include "level_flow/hud_rules.h"
 #include "level_flow/hud_script.h"
 #include "level_flow/level_end_latch.h"
@@ -192,6 +193,8 @@ void HudScript_old::startMission(bool enableFollow) {
   // The riot scene holds its own spawner, which wakes its guards itself.
   if (TavrikSpawnManager* builder = spawnManager.get())
     builder->EnableEnemiesAndKids();
+  else if (auto* riot = world().find_object_of_type<EnemySpawnManager>())
+    riot->EnableEnemies();
   else
     world().log().info("HudScript_old: no gameplay builder in this scene; guards not woken here");
   stop_routine("startTimer");

@@ -1,22 +1,102 @@
 #include "content/scenes/hint_mode.h"
 
+#include <string>
+
+#include "content/layers.h"
+#include "content/scenes/compound_map.h"
+#include "content/scenes/heat_meter_hud.h"
 #include "content/scenes/quorvale.h"
+#include "content/scenes/quorvale_hud.h"
+#include "content/templates/bystander.h"
+#include "content/templates/guard.h"
+#include "content/templates/hero.h"
+#include "core/constants.h"
+#include "enemies/civilian.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/service.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text_mesh.h"
+#include "level_content/done_laser_blinking.h"
+#include "level_content/player_escape.h"
+#include "level_flow/enemy_spawn_manager.h"
+#include "level_flow/hint_desc.h"
+#include "level_flow/hud_script_old.h"
+#include "level_flow/tavrik_escape.h"
+#include "player/follow.h"
 
 namespace content {
 
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+constexpr int kGuardKinds = 2;
+constexpr int kHints = 4;
+constexpr int kEach = 2;   // doors, keys, bombs, cylinders and writings of each kind
+constexpr int kWatch = 4;  // cameras and laser fences
+
+struct HintModeTemplates : engine::Service {
+  bool built = false;
+  Ref<GameObject> hero, rig, wife;
+  std::vector<Ref<GameObject>> guards;
+};
+
+HintModeTemplates& templates(engine::World& world) {
+  HintModeTemplates& k = world.service<HintModeTemplates>();
+  if (k.built) return k;
+  k.built = true;
+  k.hero = build_hero_template(world);
+  k.rig = build_camera_rig_template(world);
+  for (int i = 0; i < kGuardKinds; ++i) k.guards.emplace_back(build_guard_template(world));
+  k.wife = build_wife_template(world);
+  return k;
+}
+
+// A switched-off trigger the hero's handler knows by its tag.
+GameObject* prop(engine::World& world, const std::string& name, const std::string& tag,
+                 float radius = 0.7f) {
+  GameObject* g = world.create(name);
+  g->set_tag(tag);
+  g->set_layer(kPickupLayer);
+  auto* s = g->add<engine::SphereCollider>();
+  s->is_trigger = true;
+  s->radius = radius;
+  s->center = {0, 0.5f, 0};
+  g->set_active(false);
+  return g;
+}
+
+EnemySpawnManager::Objects props(engine::World& world, const std::string& name,
+                                 const std::string& tag, int n) {
+  EnemySpawnManager::Objects out;
+  for (int i = 0; i < n; ++i) out.emplace_back(prop(world, name + std::to_string(i), tag));
+  return out;
+}
+
+void hand_over_the_hero(engine::World& world, GameObject& hero, Civilian* wife) {
+  // The riot nights know only the older handler.
+  if (auto* objectives = hero.get<TavrikEscape>()) world.destroy(objectives);
+  auto* escape = hero.get<PlayerEscape>();
+  if (!escape) escape = hero.add<PlayerEscape>();
+  escape->wife = wife;
+  escape->CollectSound = engine::make_clip("Collect", 0.5f);
+  escape->alarmSound = engine::make_clip("Siren", 3);
+  escape->alarmSound2 = engine::make_clip("AlarmShort", 0.5f);
+  escape->ComputerOffSound = engine::make_clip("ComputerOff", 1);
+}
+
+}  // namespace
+
 RiotSceneObjects hint_mode_objects() {
   RiotSceneObjects o;
-  o.guards = 2;
-  o.hints = 4;
-  o.cameras = 4;
-  o.laserFences = 4;
-  o.lockedDoors = 2;
-  o.keys = 2;
-  o.timeBombs = 2;
-  o.blockedDoors = 2;
-  o.gasCylinders = 2;
-  o.guardDoors = 2;
-  o.wallTexts = 2;
+  o.guards = kGuardKinds;
+  o.hints = kHints;
+  o.cameras = kWatch;
+  o.laserFences = kWatch;
+  o.lockedDoors = o.keys = o.timeBombs = o.blockedDoors = o.gasCylinders = o.guardDoors =
+      o.wallTexts = kEach;
   o.wife = true;
   o.girlFriend = true;
   o.laserCard = true;
@@ -24,6 +104,74 @@ RiotSceneObjects hint_mode_objects() {
   // The same compound as the escape levels.
   o.area = quorvale_template_counts().area;
   return o;
+}
+
+void build_hint_mode(engine::World& world) {
+  HintModeTemplates& k = templates(world);
+  std::string error;
+  if (std::optional<CompoundMap> map = load_compound_map(world, error)) {
+    build_compound(world, *map);
+    world.service<engine::NavMesh>().bake(world);
+  } else {
+    world.log().error("hintMode: " + error);
+  }
+
+  GameObject* hero = spawn_hero_with_rig(world, *k.hero, *k.rig);
+  if (hero) {
+    attach_heat_meter(world, *hero);
+    GameObject* follow = world.create("PartnerFollowPoint", &hero->transform());
+    follow->set_tag("PlayerTank");
+    follow->transform().set_local_position({0, 0, -0.8f});
+  }
+  build_kill_hub(world);
+
+  GameObject* wife = world.instantiate(*k.wife);
+  wife->set_name("Wife");
+  GameObject* girl = world.instantiate(*k.wife);
+  girl->set_name("GirlFriend");
+  if (hero) hand_over_the_hero(world, *hero, wife->get<Civilian>());
+
+  GameObject* spawner = world.create("SpawnManager");
+  auto* b = spawner->add<EnemySpawnManager>();
+  b->enemyPrefabs = k.guards;
+  b->enemyPrefabs_RiotMode = k.guards;
+  b->survival_mode_started = true;
+  b->wife = wife;
+  b->GirlFriend = girl;
+  for (int i = 0; i < kHints; ++i) {
+    GameObject* h = prop(world, "Hint" + std::to_string(i), "Hint");
+    b->PopUpDes.emplace_back(h->add<HintDesc>());
+  }
+  b->escapeCheckPoint = prop(world, "EscapeCheckPoint", Constants::MORLUN_TAG_ESCAPE_CHECKPOINT, 1);
+  b->escapeCheckPoint->set_active(true);
+  b->safeArea = world.create("SafeArea");
+  b->inital_checkPoint = prop(world, "InitialCheckPoint", "initialCheckPoint");
+  b->inital_checkPoint->set_active(true);
+  b->LockedDoor = prop(world, "LockedDoor", "LockedDoor");
+  b->BlockedDoor = prop(world, "BlockedDoor", "BlockedDoor");
+  b->Grenade = prop(world, "Grenade", "Grenade");
+  b->Key = prop(world, "Key", "Key");
+  b->GasCylinder = prop(world, "GasCylinder", "GasCylinder");
+  b->ComputerRoom = prop(world, "ComputerRoom", "ComputerRoom", 1.5f);
+  b->WeaponBat = prop(world, "WeaponBat", Constants::MORLUN_TAG_Bat_Prop);
+  b->LaserCARD = prop(world, "LaserCard", "LaserCard");
+  b->CCTvCamera = props(world, "CCTVCamera", "CCTVLight", kWatch);
+  b->LaserFence = props(world, "LaserFence", "LaserFence", kWatch);
+  for (auto& fence : b->LaserFence) fence->add<DoneLaserBlinking>();
+  b->HintLockedDoors = props(world, "HintLockedDoor", "LockedDoor", kEach);
+  b->HintKeys = props(world, "HintKey", "Key", kEach);
+  b->HintTimeBombs = props(world, "HintTimeBomb", "TimeBomb", kEach);
+  b->HintGasCylinders = props(world, "HintGasCylinder", "GasCylinder", kEach);
+  b->HintBlockedDoors = props(world, "HintBlockedDoor", "BlockedDoor", kEach);
+  b->Level1GuardDoors = props(world, "GuardDoor", "GuardDoor", kEach);
+  for (int i = 0; i < kEach; ++i) {
+    GameObject* t = world.create("TextOnWall" + std::to_string(i));
+    t->set_active(false);
+    b->TextMeshOnWall.emplace_back(t->add<engine::TextMesh>());
+  }
+
+  build_quorvale_hud(world);
+  if (auto* hud = world.find_object_of_type<HudScript_old>(true)) b->HUDscript = hud;
 }
 
 }  // namespace content

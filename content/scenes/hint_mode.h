@@ -5,10 +5,19 @@
 
 #include "level_flow/riot_definition_loader.h"
 
+namespace engine {
+class World;
+}
+
 namespace content {
 
 inline constexpr const char* kHintModeSceneName = "hintMode";
 
 RiotSceneObjects hint_mode_objects();
+
+// The compound, the hero with his escape trigger handler, both HUDs on "Hud",
+// the riot spawner "SpawnManager" with its guard templates, the wife, the
+// girlfriend and every pre-built prop asleep until a night places it.
+void build_hint_mode(engine::World& world);
 
 }  // namespace content

@@ -2,6 +2,7 @@
 // ends it as a success, and the recording of it replays to the same end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -73,6 +74,26 @@ TEST(OlderMenuRun, BackFromTheLevelsAndBackAgainQuitsTheGameAndTheRunEndsWell) {
   EXPECT_EQ(replayed.ending, "the game quit");
   EXPECT_EQ(replayed.exit_code, 0);
   fs::remove_all(dir);
+}
+
+TEST(OlderMenuRun, TheRiotModeStartsStraightInTheRiotSceneOnItsNight) {
+  app::PlayOptions o;
+  o.save_path = ":memory:";
+  o.mode = "riot";
+  o.level = 2;
+  o.quiet_log = true;
+  o.seconds = 1;
+  std::ostringstream out, err;
+  app::PlayReport report = app::run_play(o, out, err);
+  EXPECT_EQ(report.exit_code, 0) << err.str();
+  EXPECT_NE(out.str().find("scene: hintMode"), std::string::npos) << out.str();
+  EXPECT_NE(std::find(report.events.begin(), report.events.end(), "Mission2:Start"),
+            report.events.end());
+
+  o.scene = "Quorvale";
+  std::ostringstream out2, err2;
+  EXPECT_EQ(app::run_play(o, out2, err2).exit_code, 2);
+  EXPECT_NE(err2.str().find("play in hintMode"), std::string::npos) << err2.str();
 }
 
 }  // namespace

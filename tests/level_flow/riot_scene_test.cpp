@@ -1,0 +1,110 @@
+// The riot scene "hintMode" built from a riot night: the night's start is
+// reported, its guards stand asleep in file order until the mission start,
+// the earlier HUD carries the mission text and the countdown, a night that
+// asks for both tools gets the grenade, and the first touch of the escape
+// point wins the night through the wife.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "content/scenes/hint_mode.h"
+#include "enemies/ai_controller.h"
+#include "engine/resources/resources.h"
+#include "engine/services/analytics.h"
+#include "engine/ui/text_mesh.h"
+#include "level_flow/enemy_spawn_manager.h"
+#include "level_flow/hud_script_old.h"
+#include "tests/level_flow/levels_fixture.h"
+
+namespace {
+
+class RiotScene : public vtest::LevelSceneTest {
+ protected:
+  EnemySpawnManager* night(int level) {
+    if (!persistent) content::create_persistent_objects(world);
+    persistent = true;
+    Constants::Selected_Level = level;
+    Constants::SelectedGameMode = Constants::GAME_MODE::RIOT;
+    world.load_scene(content::kHintModeSceneName);
+    frames(2);
+    return world.find_object_of_type<EnemySpawnManager>();
+  }
+  LevelSpawnDef file(int level) {
+    RiotDefinitionLoad loaded =
+        load_riot_definition(world.service<engine::Resources>(), riot_definition_path(level),
+                             content::hint_mode_objects());
+    EXPECT_TRUE(loaded.def) << loaded.error();
+    return loaded.def ? *loaded.def : LevelSpawnDef{};
+  }
+  int events(const std::string& text) {
+    auto texts = world.service<engine::AnalyticsRecorder>().design_texts();
+    return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+  }
+  HudScript_old* hud() { return world.find_object_of_type<HudScript_old>(); }
+};
+
+TEST_F(RiotScene, ANightPlacesItsGuardsAsleepInFileOrderWithItsTextAndCountdown) {
+  EnemySpawnManager* b = night(3);
+  ASSERT_TRUE(b);
+  const LevelSpawnDef d = file(3);
+  EXPECT_EQ(events("Mission3:Start"), 1);
+  ASSERT_EQ(b->enemies().size(), d.positions.size());
+  ASSERT_FALSE(d.positions.empty());
+  for (std::size_t i = 0; i < d.positions.size(); ++i) {
+    engine::GameObject* guard = b->enemies()[i].get();
+    ASSERT_TRUE(guard);
+    const engine::Vec3 at = guard->transform().position();
+    EXPECT_LT(vtest::flat_distance(at, d.positions[i].pose.position), 0.01f) << "guard " << i;
+    auto* brain = guard->get<AIController>();
+    ASSERT_TRUE(brain);
+    EXPECT_FLOAT_EQ(brain->runThreshold, d.runThreshold);
+    EXPECT_FALSE(brain->enabled()) << "no riot guard runs before the mission start";
+  }
+  HudScript_old* old = hud();
+  ASSERT_TRUE(old);
+  EXPECT_EQ(old->missionDetail->text, Constants::ResolveTextSize(d.levelDescription, 35));
+  EXPECT_NE(old->missionDetail->text, d.levelDescription) << "the text is long enough to wrap";
+  EXPECT_EQ(old->missionDetail1->text, "Night  3");
+  EXPECT_EQ(old->timeToComplete, 180);
+  // Both tools asked for: the grenade only.
+  EXPECT_TRUE(Constants::isGernadeLevel);
+  EXPECT_FALSE(Constants::isGasCylinderLevel);
+  EXPECT_TRUE(b->Grenade->active_self());
+  EXPECT_FALSE(b->GasCylinder->active_self());
+
+  old->onMissionContinuePressed();
+  frames(2);
+  for (const auto& ref : b->enemies()) {
+    auto* brain = ref->get<AIController>();
+    EXPECT_TRUE(brain->enabled() && brain->isEnabled) << "every riot guard runs from the start";
+  }
+}
+
+TEST_F(RiotScene, TheFirstTouchOfTheEscapePointWinsTheNightOnce) {
+  prefs().set_int("RiotLevel", 3);
+  EnemySpawnManager* b = night(3);
+  ASSERT_TRUE(b);
+  hud()->onMissionContinuePressed();
+  frames(2);
+  engine::GameObject* hero = world.find_with_tag(Constants::MORLUN_TAG_PLAYER);
+  ASSERT_TRUE(hero);
+  const engine::Vec3 exit = b->escapeCheckPoint->transform().position();
+  for (int touch = 0; touch < 2; ++touch) {
+    hero->transform().set_position(exit + engine::Vec3{3, 0, 0});
+    frames(5);
+    hero->transform().set_position(exit);
+    frames(5);
+  }
+  seconds(3);
+  EXPECT_EQ(events("Mission3:Success"), 1);
+  EXPECT_EQ(prefs().get_int("RiotLevel", 0), 4);
+}
+
+TEST_F(RiotScene, NightSevenShowsNoEscapePoint) {
+  EnemySpawnManager* b = night(7);
+  ASSERT_TRUE(b);
+  EXPECT_FALSE(b->escapeCheckPoint->active_self());
+}
+
+}  // namespace
