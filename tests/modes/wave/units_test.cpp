@@ -17,6 +17,7 @@
 #include "engine/scene/world.h"
 #include "modes/wave/enemy_commando_script.h"
 #include "modes/wave/enemy_copter_script.h"
+#include "modes/wave/enemy_humv_script.h"
 #include "modes/wave/enemy_script_old.h"
 #include "modes/wave/enemy_soldier_script.h"
 #include "modes/wave/enemy_tank_script.h"
@@ -327,6 +328,58 @@ TEST_F(WaveUnits, AHelicopterIsSteeredByHandWithSixKeys) {
     frames(1);
     const engine::Vec3 moved = copter->transform().position() - from;
     EXPECT_NEAR(engine::distance(moved, c.way * 10), 0, 10.0f / 30) << "10 a second";
+  }
+}
+
+TEST_F(WaveUnits, ASoldiersGunKicksAtEachShotAndOnlyTheRifleIsHeard) {
+  struct Case {
+    int kind;
+    bool heard;
+  };
+  for (Case c : {Case{LMC::SOLDIER, true}, Case{LMC::ROCKET, false}}) {
+    SCOPED_TRACE(c.kind);
+    hold_the_wave();
+    prefs().set_int("sound", 1);
+    EnemyScript_old* unit = spawn(c.kind, 10, 500);
+    engine::GameObject* gun = c.kind == LMC::SOLDIER
+                                  ? static_cast<EnemySoldierScript*>(unit)->gunObject.get()
+                                  : static_cast<EnemyCommandoScript*>(unit)->gunObject.get();
+    gun->transform().set_local_scale({1, 2, 3});
+    ASSERT_TRUE(until([&] { return unit->isFiring; }, 30));
+    seconds(0.5);  // the first kick is over
+    EXPECT_NEAR(engine::distance(gun->transform().local_scale(), {1, 2, 3}), 0, 1e-4);
+    for (engine::AudioSource* a : unit->game_object().get_all<engine::AudioSource>()) a->stop();
+    unit->OnGunFired();
+    EXPECT_NEAR(engine::distance(gun->transform().local_scale(), {0.7f, 2.6f, 3}), 0, 1e-4)
+        << "shorter and taller, as deep";
+    bool heard = false;
+    for (engine::AudioSource* a : unit->game_object().get_all<engine::AudioSource>())
+      heard |= a->is_playing();
+    EXPECT_EQ(heard, c.heard);
+    seconds(0.35);
+    EXPECT_NEAR(engine::distance(gun->transform().local_scale(), {1, 2, 3}), 0, 1e-4);
+  }
+}
+
+TEST_F(WaveUnits, ADeadCarOrTankSmokesAndADeadCarCountsAsACar) {
+  struct Case {
+    int kind;
+    int* counter;
+  };
+  for (Case c : {Case{LMC::HUMV, &Constants::kill_count_copCar},
+                 Case{LMC::TANK, &Constants::kill_count_tank}}) {
+    SCOPED_TRACE(c.kind);
+    hold_the_wave();
+    EnemyScript_old* unit = spawn(c.kind, 20, 100);
+    engine::ParticleEmitter* smoke = unit->game_object().get_in_children<engine::ParticleEmitter>();
+    ASSERT_TRUE(smoke);
+    EXPECT_FALSE(smoke->emit);
+    const int before = *c.counter, bonus = Constants::killBonus;
+    unit->setDamage(1000);
+    EXPECT_TRUE(smoke->emit);
+    EXPECT_EQ(*c.counter, before + 1);
+    EXPECT_GE(Constants::killBonus - bonus, 10);
+    EXPECT_LE(Constants::killBonus - bonus, 15);
   }
 }
 
