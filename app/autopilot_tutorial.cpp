@@ -3,10 +3,12 @@
 // the guard whose catch volume the hero walked into is to be fought with
 // that button, until the hand goes.
 #include "app/autopilot.h"
+#include "combat/health_controller.h"
 #include "core/constants.h"
 #include "engine/input/input_driver.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 
 namespace app {
 
@@ -39,7 +41,35 @@ std::string Autopilot::pointed_control() const {
   return {};
 }
 
+std::string Autopilot::lesson_message() const {
+  GameObject* msg = world_.find("TutorialMsg");
+  auto* text = msg ? msg->get<engine::Text>() : nullptr;
+  return text && msg->active_in_hierarchy() ? text->text : std::string();
+}
+
 bool Autopilot::follow_lesson(GameObject& hero) {
+  if (lesson_message() == "Rotate Firing Joystick.") {
+    // The stick is jammed and the guards come to him: the fire stick on the nearest.
+    GameObject* best = nullptr;
+    float best_d = 1e9f;
+    for (GameObject* g : world_.find_all_with_tag(Constants::MORLUN_TAG_ENEMY)) {
+      auto* h = g->get<HealthController>();
+      if (!h || h->health <= 0 || h->isEnemyDead) continue;
+      const float d = (g->transform().position() - hero.transform().position()).length();
+      if (d < best_d) {
+        best_d = d;
+        best = g;
+      }
+    }
+    let_go();
+    if (best) {
+      hold_fire_stick(stick_toward(aim(hero, *best)));
+      doing_ = "shooting at " + best->name() + " as the lesson shows";
+    } else {
+      release_fire_stick();
+    }
+    return true;
+  }
   const std::string control = pointed_control();
   if (control.empty()) return false;
   if (control != "PunchButton" && control != "KickButton") {

@@ -33,6 +33,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/services/analytics.h"
+#include "level_content/fire_tutorial.h"
 #include "level_content/level19_cine1.h"
 #include "level_content/level2_cinematics.h"
 #include "level_content/player_level_end_escape.h"
@@ -121,6 +122,7 @@ void reset_game_statics() {
   Methods::reset_for_tests();
   EnergyManager::reset_for_tests();
   tutorialScripts::reset_for_tests();
+  FireTutorial::isPlayer = false;
   NewStoreScript::reset_for_tests();
   LevelButtonController::reset_statics();
   LoadImage::reset_for_tests();

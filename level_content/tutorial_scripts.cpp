@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/itween.h"
 #include "engine/ui/text.h"
+#include "level_content/interior_on_off.h"
 #include "menus/services/ga_manager.h"
 #include "player/controller_3d_example.h"
 
@@ -32,6 +33,8 @@ void tutorialScripts::on_enable() {
   if (level == Constants::MovementTutorial && PreferenceManager::getMovementtutorial() != 1) {
     cameraOrbit(false);
     start_routine(movementLesson());
+    if (engine::GameObject* interiors = world().find("InteriorOnOff"))
+      interiorOnOff = interiors->get<InteriorOnOff>();
     show(sneakPad, false);
   } else if (level == Constants::fightTutorialLevel && PreferenceManager::getFighttutorial() != 1) {
     hideMessage();
@@ -178,6 +181,7 @@ engine::Routine tutorialScripts::movementFinish() {
   show(CameraForcedPath, false);
   co_await engine::wait_seconds(0.5);
   say("Just move towards escape point.");
+  if (InteriorOnOff* interiors = interiorOnOff.get()) interiors->InteriorOn();
   show(JoystickTutorial_right, false);
   PreferenceManager::setMovementtutorial();
 

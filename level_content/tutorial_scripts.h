@@ -19,6 +19,7 @@ class Text;
 }  // namespace engine
 class Controller3DExample;
 class HudScript_old;
+class InteriorOnOff;
 class NewGuidingArrow;
 
 class tutorialScripts : public engine::Behaviour<tutorialScripts> {
@@ -46,6 +47,9 @@ class tutorialScripts : public engine::Behaviour<tutorialScripts> {
   engine::Ref<engine::OrbitCamera> camFollow;
   // The hero; found by its tag when the scene leaves it unset.
   engine::Ref<engine::GameObject> Player;
+  // Not set in the scene: taken from the object named "InteriorOnOff" when
+  // the movement lesson starts.
+  engine::Ref<InteriorOnOff> interiorOnOff;
 
   // --- further lessons a scene may start by name (tutorial_scripts_chains.cpp) ---
   engine::Ref<HudScript_old> Hud;

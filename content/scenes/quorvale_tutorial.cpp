@@ -6,6 +6,10 @@
 #include "engine/input/orbit_camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "level_content/enable_colliders.h"
+#include "level_content/interior_on_off.h"
+#include "level_content/super_move_enemies_manager.h"
+#include "level_content/supermoveintroduction.h"
 #include "level_content/tutorial_scripts.h"
 #include "level_flow/tavrik_escape.h"
 #include "player/controller_3d_example.h"
@@ -27,6 +31,56 @@ GameObject* childNamed(GameObject& parent, const char* name) {
 // A hand hint over a control, hidden until a lesson points at it.
 GameObject* hand(engine::World& world, GameObject* control, const char* name) {
   return control ? node(world, name, *control, false) : nullptr;
+}
+
+// Level 3's gun lesson and its magic-staff twin, one set each; the manager
+// keeps the set of the level. Their collider groups hold no collider, so
+// none ever blocks a hint or the exit.
+void build_super_move_sets(engine::World& world, GameObject& hero, tutorialScripts& t,
+                           GameObject* fireStick) {
+  GameObject* manager = world.create("SuperMoveEnemiesManager");
+  auto* sets = manager->add<SuperMoveEnemiesManager>();
+  for (bool magic : {false, true}) {
+    GameObject* set =
+        world.create(magic ? "SuperMoveTutorial" : "GunFiringTutorial", &manager->transform());
+    (magic ? sets->SuperMoveTutorial : sets->GunFiringTutorial) = set;
+    // The staff's set waits for its own level, so its start-up never runs beside the gun's.
+    if (magic) set->set_active(false);
+    GameObject* intro = world.create("superMoveObj", &set->transform());
+    intro->set_tag("superMoveObj");
+    auto* s = intro->add<supermoveintroduction>();
+    s->isSuperMoveTutorail = magic;
+    for (auto [ref, name] : {std::pair{&s->gunColliders, "gunColliders"},
+                             {&s->gunPickUpColliders, "gunPickUpColliders"},
+                             {&s->forcedTutorialColliders, "forcedTutorialColliders"},
+                             {&s->SuperMoveCollider, "SuperMoveCollider"},
+                             {&s->supermoveEnemies, "supermoveEnemies"},
+                             {&s->tutorialCollider, "tutorialCollider"},
+                             {&s->gunCollider, "gunCollider"}}) {
+      *ref = node(world, name, *intro, false);
+    }
+    s->TutorialMsg = t.TutorialMsg;
+    s->SuperMoveButton = t.SuperMoveButton;
+    s->punchButton = t.HandFightButton;
+    s->kickButton = t.KickFightButton;
+    if (GameObject* items = world.find("HudItems"))
+      if (GameObject* axe = childNamed(*items, "AxeButton")) s->spearButton = axe;
+    s->firingJoystick = fireStick;
+    s->rotateAround = fireStick;
+    if (fireStick) s->HandAnim = hand(world, fireStick, "FireStickHand");
+    s->SuperMovePointer =
+        t.SuperMoveButton ? hand(world, t.SuperMoveButton.get(), "SuperMovePointer") : nullptr;
+    s->playerController = hero.get<Controller3DExample>();
+  }
+}
+
+// The tutorial colliders of the first levels, shown while their lesson is not done.
+void build_tutorial_colliders(engine::World& world) {
+  GameObject* holder = world.create("TutorialColliders");
+  auto* c = holder->add<enableColliders>();
+  c->colliders = node(world, "colliders", *holder, false);
+  c->collider4 = node(world, "collider4", *holder, false);
+  c->enableLevels = {1, 2, 3, 4};
 }
 
 }  // namespace
@@ -89,7 +143,11 @@ GameObject* build_quorvale_tutorial(engine::World& world, GameObject& hero) {
   t->SuperMoveButton = childNamed(*items, "SuperMoveButton");
   t->AttackButton = attack;
   if (attack) t->AttackTutorial = node(world, "AttackTutorial", *attack, false);
+  // The interiors the movement lesson switches on; none is listed, so nothing changes.
+  world.create("InteriorOnOff")->add<InteriorOnOff>();
   object->set_active(true);
+  build_super_move_sets(world, hero, *t, fireStick);
+  build_tutorial_colliders(world);
   return object;
 }
 

@@ -126,7 +126,9 @@ GameObject* build_guard_template(engine::World& world) {
   catchBall->set_enabled(false);
   catchZone->add<tutorialEnemyCatch>();
   // The super-move lesson's walk to the hero, switched on only by that lesson.
-  guard->add<superMoveFollow>()->set_enabled(false);
+  auto* follower = guard->add<superMoveFollow>();
+  follower->set_enabled(false);
+  health->superfollow = follower;
 
   // Just outside the capsule so the ray starts clear of the guard's own body.
   GameObject* eye = child_at(world, *guard, "Eye", {0, 1.6f, 0.45f});

@@ -8,13 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "combat/agent_firing.h"
 #include "combat/health_controller.h"
 #include "core/constants.h"
 #include "core/methods.h"
 #include "core/preference_manager.h"
+#include "enemies/ai_controller.h"
+#include "enemies/enemy_petrol.h"
+#include "enemies/super_move_follow.h"
 #include "engine/input/input_driver.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/text.h"
+#include "level_content/enable_colliders.h"
+#include "level_content/fire_tutorial.h"
+#include "level_content/gun_firing_tutorial.h"
+#include "level_content/super_move_enemies_manager.h"
+#include "level_content/supermoveintroduction.h"
 #include "level_content/tutorial_scripts.h"
 #include "level_flow/hint_desc.h"
 #include "level_flow/level_end_latch.h"
@@ -291,6 +301,199 @@ TEST_F(Tutorial, AnAttackHintShowsOnAnyLevelAndRocksWhileThePauseHolds) {
     EXPECT_GT(during, before);
     EXPECT_LE(during, 5.01f);
     Methods::resumeGame();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class GunLesson : public Tutorial {
+ protected:
+  supermoveintroduction& intro() {
+    return *world.find_with_tag("superMoveObj")->get<supermoveintroduction>();
+  }
+  GameObject* fireStick() { return intro().firingJoystick.get(); }
+  // A gun lying at his feet, as the guard's drops.
+  void pick_up_gun() {
+    GameObject* gun = make("DroppedGun");
+    gun->set_tag("Gun");
+    auto* box = gun->add<engine::BoxCollider>();
+    box->is_trigger = true;
+    box->size = {1, 2, 1};
+    gun->transform().set_position(hero()->transform().position());
+    ASSERT_TRUE(until([] { return Constants::gunEquiped; }, 1));
+  }
+  std::vector<GameObject*> walkers() {
+    std::vector<GameObject*> out;
+    for (auto& e : intro().enemies)
+      if (e) out.push_back(e.get());
+    return out;
+  }
+};
+
+TEST_F(GunLesson, LevelThreeShowsThePickUpThenJamsTheStickWhileTheGuardsWalkUp) {
+  load(3);
+  seconds(1.1);
+  EXPECT_EQ(says(), "Pick up the Gun");
+  EXPECT_FALSE(fireStick()->active_self());
+  EXPECT_FALSE(intro().punchButton->active_self());
+  seconds(2);
+  EXPECT_EQ(says(), "Pick up the Gun") << "until the pick-up";
+  pick_up_gun();
+  frames(1);
+  EXPECT_EQ(message().text, " ");
+
+  collect_hint();
+  collect_hint();
+  const double second = now();
+  frames(2);
+  EXPECT_TRUE(controller().JamJoystick);
+  const std::vector<GameObject*> guards = walkers();
+  ASSERT_EQ(guards.size(), 3u);
+  for (GameObject* g : guards) {
+    EXPECT_TRUE(g->get<superMoveFollow>()->enabled());
+    EXPECT_FLOAT_EQ(g->get<EnemyPetrol>()->movementSpeed, 0.6f);
+    EXPECT_FALSE(g->get<AIController>()->enabled());
+  }
+
+  // The wait ends when they have all arrived, or after forty tenths of a second.
+  ASSERT_TRUE(until([&] { return says() == "Rotate Firing Joystick."; }, 6));
+  const double waited = now() - second;
+  EXPECT_TRUE(Constants::superMoveEnemyCount >= 3 || waited >= 4.4) << waited;
+  EXPECT_LE(waited, 4.7);
+  EXPECT_TRUE(fireStick()->active_self());
+  EXPECT_TRUE(intro().HandAnim->active_self());
+
+  kill(guards[0]);
+  kill(guards[1]);
+  seconds(1);
+  EXPECT_EQ(says(), "Rotate Firing Joystick.");
+  EXPECT_TRUE(controller().JamJoystick);
+  kill(guards[2]);
+  frames(2);
+  EXPECT_EQ(says(), "Enter in the Helicopter to escape.");
+  EXPECT_FALSE(controller().JamJoystick);
+  EXPECT_FALSE(intro().HandAnim->active_self());
+  EXPECT_EQ(pref("SuperMoveTutorial"), 1);
+  for (GameObject* g : world.find_all_with_tag("EnemyTank"))
+    EXPECT_TRUE(g->get<AIController>()->enabled());
+}
+
+TEST_F(GunLesson, TheWaitEndsAtOnceWhenEveryGuardHasArrived) {
+  load(3);
+  seconds(1.1);
+  pick_up_gun();
+  collect_hint();
+  collect_hint();
+  frames(1);
+  Constants::superMoveEnemyCount = 3;
+  const double second = now();
+  ASSERT_TRUE(until([&] { return says() == "Rotate Firing Joystick."; }, 6));
+  EXPECT_NEAR(now() - second, 0.6, 0.1);
+}
+
+TEST_F(GunLesson, ARetryStartsWithoutTheGunAndTheArrivals) {
+  load(3);
+  seconds(1.1);
+  pick_up_gun();
+  Constants::superMoveEnemyCount = 2;
+  load(3);
+  EXPECT_FALSE(Constants::gunEquiped);
+  EXPECT_EQ(Constants::superMoveEnemyCount, 0);
+  seconds(1.1);
+  EXPECT_EQ(says(), "Pick up the Gun");
+}
+
+TEST_F(GunLesson, ADoneLessonStillSendsTheGuardsAtTheSecondHintAndShowsTheFireStick) {
+  prefs().set_int("SuperMoveTutorial", 1);
+  load(3);
+  seconds(1.1);
+  EXPECT_EQ(says(), "");
+  collect_hint();
+  collect_hint();
+  frames(2);
+  EXPECT_TRUE(fireStick()->active_self());
+  const std::vector<GameObject*> guards = walkers();
+  ASSERT_EQ(guards.size(), 3u);
+  for (GameObject* g : guards) {
+    EXPECT_TRUE(g->get<superMoveFollow>()->startFollow);
+    EXPECT_FLOAT_EQ(g->get<EnemyPetrol>()->movementSpeed, 0.55f);
+  }
+}
+
+TEST_F(Tutorial, TutorialCollidersShowOnTheFirstLevelsWhileTheirLessonIsDue) {
+  struct Case {
+    int level;
+    const char* flag;
+    bool set;
+    bool colliders, collider4;
+  };
+  const Case cases[] = {
+      {1, "MovementTutorial", false, true, false},  {1, "MovementTutorial", true, false, false},
+      {2, "FightTutorial", false, true, false},     {2, "FightTutorial", true, false, false},
+      {3, "SuperMoveTutorial", false, true, false}, {3, "SuperMoveTutorial", true, false, false},
+      {4, "CartTutorial", false, false, true},      {4, "CartTutorial", true, false, false},
+      {5, "MovementTutorial", false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + (c.set ? " done" : " due"));
+    prefs().set_int(c.flag, c.set ? 1 : 0);
+    load(c.level);
+    auto* e = world.find_object_of_type<enableColliders>();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->colliders->active_self(), c.colliders);
+    EXPECT_EQ(e->collider4->active_self(), c.collider4);
+    prefs().set_int(c.flag, 0);
+  }
+}
+
+TEST_F(Tutorial, TheFireVolumeCountsOncePerRunAndTheGunVolumeSetsItsCounter) {
+  load(5);
+  auto volume = [&](const char* name, Vec3 at) {
+    GameObject* v = make(name);
+    auto* box = v->add<engine::BoxCollider>();
+    box->is_trigger = true;
+    box->size = {1, 2, 1};
+    v->transform().set_position(at);
+    return v;
+  };
+  const Vec3 at = hero()->transform().position();
+  volume("FireVolume", at + Vec3{3, 0, 0})->add<FireTutorial>();
+  volume("SecondFireVolume", at + Vec3{-3, 0, 0})->add<FireTutorial>();
+  volume("GunVolume", at + Vec3{0, 0, 3})->add<GunFiringTutorial>();
+  frames(2);
+  EXPECT_EQ(Constants::fireExtinguisherTutorial, 333);
+  walk_to(at + Vec3{3, 0, 0});
+  frames(3);
+  EXPECT_EQ(Constants::fireExtinguisherTutorial, 334);
+  walk_to(at + Vec3{-3, 0, 0});
+  frames(3);
+  EXPECT_EQ(Constants::fireExtinguisherTutorial, 334) << "once per run";
+  EXPECT_EQ(Constants::gunFireTutorial, 0);
+  walk_to(at + Vec3{0, 0, 3});
+  frames(3);
+  EXPECT_EQ(Constants::gunFireTutorial, 1);
+}
+
+class SetsByLevel : public vtest::CoreTest {};
+
+TEST_F(SetsByLevel, TheManagerKeepsTheSetOfTheLevelASecondIn) {
+  struct Case {
+    int level;
+    bool gun, magic;
+  };
+  for (const Case& c : {Case{3, true, false}, Case{600, false, true}, Case{5, true, true}}) {
+    SCOPED_TRACE(c.level);
+    Constants::Selected_Level = c.level;
+    auto* m = make("Manager")->add<SuperMoveEnemiesManager>();
+    m->GunFiringTutorial = make("GunSet");
+    m->SuperMoveTutorial = make("MagicSet");
+    seconds(0.9);
+    EXPECT_TRUE(m->GunFiringTutorial->active_self() && m->SuperMoveTutorial->active_self());
+    seconds(0.2);
+    EXPECT_EQ(m->GunFiringTutorial->active_self(), c.gun);
+    EXPECT_EQ(m->SuperMoveTutorial->active_self(), c.magic);
   }
 }
 

@@ -105,6 +105,8 @@ class SuperMoveCourse : public Course {
     engine::GameObject* intro = make("SuperMoveIntro");
     intro->set_tag("superMoveObj");
     auto* tutorial = intro->add<supermoveintroduction>();
+    // Only the hand-over is watched here: switched off, the tutorial leaves the ping standing.
+    tutorial->set_enabled(false);
     engine::GameObject* colliders = make("SuperMoveColliders");
     colliders->set_tag("supermoveColliders");
     build(Constants::superMoveTutorial, 2);

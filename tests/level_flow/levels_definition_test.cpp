@@ -102,12 +102,18 @@ TEST_F(LevelFiles, LevelsStandOnTheCompoundFloorAndDiffer) {
       EXPECT_TRUE(map->walkable(p)) << "(" << p.x << ", " << p.z << ") is not on a floor square";
     EXPECT_TRUE(starts.insert({d.playerPosition->position.x, d.playerPosition->position.z}).second);
   }
-  // Level 3: a second hint jams the move stick for the super-move tutorial;
-  // level 6: the axe tutorial jams it from its second hint.
-  for (int n : {3, 6}) {
-    DefinitionLoad loaded = load_definition(resources, escape_definition_path(n), counts);
+  // Level 3: the second hint jams the move stick for the gun lesson, which
+  // frees it once the guards have fallen. Level 6: the axe lesson jams it
+  // from its second hint and frees it only at a third, which a jammed hero
+  // could never reach, so the level keeps one.
+  struct Hints {
+    int level;
+    std::size_t count;
+  };
+  for (Hints h : {Hints{3, 2}, Hints{6, 1}}) {
+    DefinitionLoad loaded = load_definition(resources, escape_definition_path(h.level), counts);
     ASSERT_TRUE(loaded.def);
-    EXPECT_EQ(loaded.def->PopUpDes.size(), 1u) << "level " << n;
+    EXPECT_EQ(loaded.def->PopUpDes.size(), h.count) << "level " << h.level;
   }
 }
 
