@@ -4,8 +4,10 @@
 #include "core/constants.h"
 #include "engine/input/joystick.h"
 #include "engine/input/orbit_camera.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "level_content/enable_button.h"
 #include "level_content/enable_colliders.h"
 #include "level_content/interior_on_off.h"
 #include "level_content/super_move_enemies_manager.h"
@@ -83,6 +85,34 @@ void build_tutorial_colliders(engine::World& world) {
   c->enableLevels = {1, 2, 3, 4};
 }
 
+// Level 6's tree in the workshop wing, with the axe's volume round it and
+// the spear held in its crown until the tree is felled.
+void build_axe_tree(engine::World& world, GameObject& items) {
+  GameObject* tree = world.create("TutorialTree");
+  tree->transform().set_position({131, 0, 9});
+  auto* volume = tree->add<engine::SphereCollider>();
+  volume->is_trigger = true;
+  volume->radius = 2.5f;
+  volume->center = {0, 1, 0};
+  auto* b = tree->add<EnableButton>();
+  b->goForAxeTutorial = true;
+  b->axe = true;
+  b->TutorialTree = tree;
+  b->treeUpperPortion = world.create("TreeUpperPortion", &tree->transform());
+  b->treeUpperPortion->transform().set_local_position({0, 3, 0});
+  b->spear = world.create("Spear", &b->treeUpperPortion->transform());
+  b->spear->set_active(false);
+  b->AxeTutorialColliders = world.create("AxeTutorialColliders", &tree->transform());
+  b->AxeTutorialColliders->set_active(false);
+  if (GameObject* axe = childNamed(items, "AxeButton")) {
+    b->axeButton = axe;
+    b->AxeTutorialHand = hand(world, axe, "AxeTutorialHand");
+  }
+  for (const char* name : {"PunchButton", "KickButton"})
+    if (GameObject* control = childNamed(items, name))
+      b->AxeTutorialDisableButtonList.emplace_back(control);
+}
+
 }  // namespace
 
 GameObject* build_quorvale_tutorial(engine::World& world, GameObject& hero) {
@@ -148,6 +178,7 @@ GameObject* build_quorvale_tutorial(engine::World& world, GameObject& hero) {
   object->set_active(true);
   build_super_move_sets(world, hero, *t, fireStick);
   build_tutorial_colliders(world);
+  build_axe_tree(world, *items);
   return object;
 }
 

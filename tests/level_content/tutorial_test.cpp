@@ -20,6 +20,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
+#include "level_content/enable_button.h"
 #include "level_content/enable_colliders.h"
 #include "level_content/fire_tutorial.h"
 #include "level_content/gun_firing_tutorial.h"
@@ -495,6 +496,77 @@ TEST_F(SetsByLevel, TheManagerKeepsTheSetOfTheLevelASecondIn) {
     EXPECT_EQ(m->GunFiringTutorial->active_self(), c.gun);
     EXPECT_EQ(m->SuperMoveTutorial->active_self(), c.magic);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class AxeLesson : public Tutorial {
+ protected:
+  EnableButton& tree() { return *world.find_object_of_type<EnableButton>(); }
+  // A hint laid at the hero's feet, as the level's next one would show.
+  void hint_here() {
+    GameObject* h = make("ExtraHint");
+    h->set_tag("Hint");
+    auto* s = h->add<engine::SphereCollider>();
+    s->is_trigger = true;
+    s->radius = 0.7f;
+    h->add<HintDesc>();
+    h->transform().set_position(hero()->transform().position());
+    ASSERT_TRUE(until([&] { return !h->active_self(); }, 1));
+  }
+  bool felled() { return !tree().treeUpperPortion->active_self(); }
+};
+
+TEST_F(AxeLesson, TheHandComesAfterTheSecondHintAndTheTreeFallsAfterTheThird) {
+  load(6);
+  EnableButton& b = tree();
+  ASSERT_EQ(b.hintWait, 2);
+  ASSERT_EQ(b.buttonWait, 3);
+  const double start = now();
+  collect_hint();
+  hint_here();  // two hints within the first second: the lock counts one
+  EXPECT_EQ(Constants::AxeTutorialInc, 1);
+  seconds(1.1);
+  hint_here();
+  EXPECT_EQ(Constants::AxeTutorialInc, 2);
+  seconds(0.5);
+  EXPECT_FALSE(b.AxeTutorialHand->active_self()) << "never before 3 s from the start";
+  ASSERT_TRUE(until([&] { return b.AxeTutorialHand->active_self(); }, 3));
+  EXPECT_GE(now() - start, 3.0 - 1e-6);
+  EXPECT_TRUE(controller().JamJoystick);
+  for (auto& button : b.AxeTutorialDisableButtonList) EXPECT_FALSE(button->active_self());
+
+  seconds(2);
+  EXPECT_FALSE(felled()) << "the tree waits for the third hint";
+  hint_here();
+  EXPECT_EQ(Constants::AxeTutorialInc, 3);
+  ASSERT_TRUE(until([&] { return pref("AxeTutorial") == 1; }, 1.5));
+  EXPECT_FALSE(b.AxeTutorialHand->active_self());
+  for (auto& button : b.AxeTutorialDisableButtonList) EXPECT_TRUE(button->active_self());
+  EXPECT_TRUE(controller().JamJoystick) << "until the tree is down";
+
+  ASSERT_TRUE(until([&] { return felled(); }, 3));
+  GameObject* spear = b.spear.get();
+  EXPECT_TRUE(spear->active_self());
+  EXPECT_EQ(spear->transform().parent(), nullptr) << "loose, where it was";
+  EXPECT_NEAR(spear->transform().position().y, 3.0f, 1e-3f);
+  EXPECT_FALSE(controller().JamJoystick);
+}
+
+TEST_F(AxeLesson, TheAxeButtonFollowsTheHeroInAndOutOfTheTreesVolume) {
+  prefs().set_int("AxeTutorial", 1);
+  load(6);
+  EnableButton& b = tree();
+  const Vec3 at = b.TutorialTree->transform().position();
+  walk_to(at + Vec3{1, 0, 0});
+  frames(3);
+  EXPECT_TRUE(b.axeButton->active_self());
+  walk_to(at + Vec3{-6, 0, 0});
+  frames(3);
+  EXPECT_FALSE(b.axeButton->active_self());
+  EXPECT_EQ(Constants::AxeTutorialInc, 0);
 }
 
 }  // namespace
