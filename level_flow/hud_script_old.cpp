@@ -22,6 +22,7 @@
 #include "level_flow/hud_script.h"
 #include "level_flow/level_end_latch.h"
 #include "level_flow/level_win_fail_old.h"
+#include "level_flow/riot_definition_loader.h"
 #include "level_flow/show_hint_dailog.h"
 #include "level_flow/tavrik_spawn_manager.h"
 #include "level_flow/zombie_flyby.h"
@@ -482,9 +483,12 @@ engine::Routine HudScript_old::onNextPressedRoutine() {
   co_await engine::end_of_frame();
   hud_rules::show_interstitial(world());
   co_await engine::fixed_step();
+  // Past the last riot night there is no next one: back to the menu.
+  const bool lastNight = Constants::SelectedGameMode == Constants::GAME_MODE::RIOT &&
+                         Constants::Selected_Level >= kRiotLevels;
   Constants::Selected_Level += 1;
   log_design("MissionComplete:Continue");
-  if (EnergyManager::HasEnoughEnergyToPlay()) {
+  if (!lastNight && EnergyManager::HasEnoughEnergyToPlay()) {
     EnergyManager::UseEnergy();
     if (Constants::SelectedGameMode == Constants::GAME_MODE::RIOT)
       world().load_scene(kRiotScene);

@@ -13,6 +13,7 @@
 #include "level_flow/animate_tween_using_position_array.h"
 #include "level_flow/hud_rules.h"
 #include "level_flow/level_records.h"
+#include "level_flow/riot_definition_loader.h"
 #include "level_flow/tavrik_spawn_manager.h"
 #include "menus/energy_manager.h"
 #include "menus/main_menu_manager.h"
@@ -246,7 +247,18 @@ void LevelWinFail::OnNext() {
   Constants::AppendIfContainsAndLog(Constants::EventTutorialFinish, ":Next", "TutorialComplete");
   Constants::AppendIfContainsAndLog(Constants::EventFlowString2, ":Next", ":Play");
   std::string target;
-  if (EnergyManager::HasEnoughEnergyToPlay() && Constants::Selected_Level < 20) {
+  if (Constants::SelectedGameMode == Constants::GAME_MODE::RIOT) {
+    // The next riot night, straight in its own scene; after the last one, the menu.
+    if (EnergyManager::HasEnoughEnergyToPlay() && Constants::Selected_Level < kRiotLevels) {
+      EnergyManager::UseEnergy();
+      Constants::Selected_Level += 1;
+      play_click();
+      world().load_scene(Constants::SceneName::Riot);
+      return;
+    }
+    Constants::isFromGame = true;
+    target = Constants::SceneName::Menu;
+  } else if (EnergyManager::HasEnoughEnergyToPlay() && Constants::Selected_Level < 20) {
     EnergyManager::UseEnergy();
     const int next = Constants::Selected_Level + 1;
     // The next level must not start with this level's texts and rewards.
@@ -284,7 +296,7 @@ engine::Routine LevelWinFail::onRetryPressedRoutine() {
     Constants::Bullet_Fired = 0;
     EnergyManager::UseEnergy();
     if (Constants::SelectedGameMode == Constants::GAME_MODE::RIOT)
-      world().load_scene("hintMode");
+      world().load_scene(Constants::SceneName::Riot);
     else
       leave_for(SceneSpawnManager::sceneFor(world(), Constants::Selected_Level));
   } else {

@@ -15,6 +15,8 @@
 #include "engine/ui/text_mesh.h"
 #include "level_flow/enemy_spawn_manager.h"
 #include "level_flow/hud_script_old.h"
+#include "level_flow/level_win_fail.h"
+#include "level_flow/switch_screen_script.h"
 #include "tests/level_flow/levels_fixture.h"
 
 namespace {
@@ -99,6 +101,37 @@ TEST_F(RiotScene, TheFirstTouchOfTheEscapePointWinsTheNightOnce) {
   seconds(3);
   EXPECT_EQ(events("Mission3:Success"), 1);
   EXPECT_EQ(prefs().get_int("RiotLevel", 0), 4);
+}
+
+TEST_F(RiotScene, NextAfterAWonNightPlaysTheNextNightUpToTheLastThenTheMenu) {
+  struct Case {
+    int night;
+    std::string scene;
+    int level_after;
+  };
+  for (const Case& c : {Case{3, "hintMode", 4}, Case{8, "Menu", 9}}) {
+    SCOPED_TRACE("night " + std::to_string(c.night));
+    EnemySpawnManager* b = night(c.night);
+    ASSERT_TRUE(b);
+    hud()->onMissionContinuePressed();
+    frames(2);
+    engine::GameObject* hero = world.find_with_tag(Constants::MORLUN_TAG_PLAYER);
+    ASSERT_TRUE(hero);
+    hero->transform().set_position(b->escapeCheckPoint->transform().position());
+    ASSERT_TRUE(
+        until([&] { return events("Mission" + std::to_string(c.night) + ":Success") == 1; }, 5));
+    auto* result = world.find_object_of_type<LevelWinFail>(true);
+    ASSERT_TRUE(result);
+    ASSERT_TRUE(until([&] { return result->is_active_and_enabled(); }, 10));
+    scenes.clear();
+    result->OnNext();
+    ASSERT_TRUE(until([&] { return !scenes.empty(); }, 5));
+    EXPECT_EQ(scenes.front(), c.scene == "Menu" ? Constants::SceneName::Loading : c.scene);
+    EXPECT_EQ(Constants::Selected_Level, c.night == 8 ? 8 : c.level_after);
+    if (c.scene == "Menu") {
+      EXPECT_EQ(SwitchScreenScript::Target, "Menu");
+    }
+  }
 }
 
 TEST_F(RiotScene, NightSevenShowsNoEscapePoint) {
