@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -567,6 +568,164 @@ TEST_F(AxeLesson, TheAxeButtonFollowsTheHeroInAndOutOfTheTreesVolume) {
   frames(3);
   EXPECT_FALSE(b.axeButton->active_self());
   EXPECT_EQ(Constants::AxeTutorialInc, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The further lessons a scene may start by name, each run on level 5 (where
+// no lesson of its own starts) with stand-ins for its scene objects.
+class FurtherLessons : public Tutorial {
+ protected:
+  void SetUp() override {
+    Tutorial::SetUp();
+    fresh();
+  }
+  // A new play of level 5 with the shared values back at their start.
+  void fresh() {
+    vtest::reset_shared_statics(world);
+    load(5);
+    tutorialScripts& t = tutorial();
+    for (auto* ref : {&t.GolfCartHand,
+                      &t.GolfCartbtn,
+                      &t.climbButtonHand,
+                      &t.fireTutorialCollider,
+                      &t.FireExtinguisherHand,
+                      &t.gunCollider,
+                      &t.gunFireHand,
+                      &t.gunFireRotateHand,
+                      &t.rotateAround,
+                      &t.climbCollider,
+                      &t.climbHand,
+                      &t.climbDownHand,
+                      &t.climbDownButton,
+                      &t.climbJumpHand,
+                      &t.level2LionCome,
+                      &t.spearButton,
+                      &t.spearButtonHand,
+                      &t.SuperMoveHand,
+                      &t.EnemyPointer,
+                      &t.LastEnemy,
+                      &t.truck,
+                      &t.truckEndPoint,
+                      &t.Camera_,
+                      &t.JumpTut,
+                      &t.JumpButton}) {
+      *ref = make("StandIn");
+      (*ref)->set_active(false);
+    }
+    t.LastEnemy->set_active(true);
+  }
+};
+
+TEST_F(FurtherLessons, EachLessonWaitsOnItsValuesAndSavesItsFlag) {
+  struct Case {
+    const char* op;
+    std::function<void()> before;  // the value that lets the first step pass
+    const char* first;             // the message after it
+    std::function<void()> finish;  // the values that end the lesson
+    const char* flag;              // saved at its end ("" for none)
+    std::function<bool(tutorialScripts&)> done;
+  };
+  auto nothing = [] {};
+  const Case cases[] = {
+      {"pickGun", [] { Constants::pickGun = 1; }, "Pickup the Gun.", [] { Constants::pickGun = 2; },
+       "", [](tutorialScripts& t) { return !t.gunCollider->active_self(); }},
+      {"ShowFlameThrowerText", nothing, "Pickup flame thrower to burn skeleton",
+       [] { tutorialScripts::playerHasFlameThrower = true; }, "playerHasFlameThrower",
+       [](tutorialScripts&) { return true; }},
+      {"StartHunt", nothing, "Throw spear to Hunt", [] { tutorialScripts::huntSteps = 1; },
+       "huntTutorial", [](tutorialScripts& t) { return !t.spearButtonHand->active_self(); }},
+      {"RotateGun", nothing, "Rotate Firing Joystick", [] { Constants::gunFireRotateTutorial = 1; },
+       "gunRotate", [](tutorialScripts& t) { return !t.gunFireRotateHand->active_self(); }},
+      {"wait4door", [] { Constants::ladderPipeIncremental = 1; }, "Tap on the climb button.",
+       [] { Constants::ladderPipeIncremental = 3; }, "CartTutorial",
+       [](tutorialScripts& t) { return !t.JoystickTutorial->active_self(); }},
+      {"startguideForCart", [] { Constants::is_inCart = true; },
+       "Follow Arrow on your head to move forward.", [] { Constants::tutorialIncremental = 2; }, "",
+       [](tutorialScripts& t) { return !t.JoystickTutorial->active_self(); }},
+      {"superMoveTutorial", nothing, "", [] { Constants::tutorialIncremental = 1; }, "",
+       [](tutorialScripts& t) { return !t.SuperMoveHand->active_self(); }},
+      {"StartTutorial3Cinematic", nothing, "", [] { Constants::showTruck = true; }, "",
+       [](tutorialScripts& t) { return t.truck->active_self() && t.truckEndPoint->active_self(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.op);
+    fresh();
+    tutorialScripts& t = tutorial();
+    t.game_object().send_message(c.op);
+    seconds(0.2);
+    c.before();
+    seconds(1.2);
+    EXPECT_EQ(says(), c.first);
+    if (*c.flag) {
+      EXPECT_EQ(pref(c.flag), 0);
+    }
+    c.finish();
+    seconds(0.5);
+    EXPECT_TRUE(c.done(t));
+    if (*c.flag) {
+      EXPECT_EQ(pref(c.flag), 1);
+    }
+  }
+}
+
+TEST_F(FurtherLessons, TheExtinguisherLessonPassesItsSecondStepAtOnce) {
+  tutorialScripts& t = tutorial();
+  t.game_object().send_message("FireExtinguisherTutorial");
+  frames(3);
+  EXPECT_EQ(says(), "Tap Fire Extinguisher Button") << "the counter starts at 333";
+  EXPECT_TRUE(t.FireExtinguisherHand->active_self());
+  EXPECT_FALSE(controller().enabled());
+  Constants::isFire = true;
+  frames(2);
+  EXPECT_TRUE(controller().enabled());
+  EXPECT_EQ(pref("FireTutorial"), 1) << "333 is already past 2";
+  EXPECT_FALSE(t.fireTutorialCollider->active_self());
+}
+
+TEST_F(FurtherLessons, GunFiringEndsWithinTwoFramesOfTheVolumeThenTheShot) {
+  tutorialScripts& t = tutorial();
+  t.game_object().send_message("UseGunTutorial");
+  frames(5);
+  EXPECT_FALSE(t.gunFireHand->active_self());
+  Constants::gunFireTutorial = 1;
+  frames(1);
+  EXPECT_EQ(says(), "Move firing button.");
+  Constants::gunFireTutorial = 2;
+  frames(2);
+  EXPECT_FALSE(t.gunFireHand->active_self());
+  EXPECT_EQ(pref("gunFireTutorial"), 1);
+}
+
+TEST_F(FurtherLessons, TheLionStepRemovesEveryGuardThirtySecondsIn) {
+  tutorialScripts& t = tutorial();
+  ASSERT_FALSE(guards().empty());
+  t.game_object().send_message("ClimbTreeTutorial");
+  frames(2);
+  EXPECT_TRUE(t.climbHand->active_self());
+  tutorialScripts::isLionSeen = true;
+  frames(2);
+  EXPECT_EQ(says(), "Lion is coming towards you. Climb up the tree");
+  tutorialScripts::climbStep = 1;
+  frames(2);
+  EXPECT_TRUE(t.level2LionCome->active_self());
+  EXPECT_TRUE(tutorialScripts::isLion);
+  seconds(29.5);
+  EXPECT_FALSE(guards().empty());
+  seconds(1);
+  EXPECT_TRUE(guards().empty());
+  EXPECT_FALSE(tutorialScripts::isLion);
+}
+
+TEST_F(FurtherLessons, TheSidewaysHintReportsTheFourthStepAtTheSecondHint) {
+  tutorial().game_object().send_message("rotation");
+  seconds(1.1);
+  EXPECT_EQ(says(), "Move JoyStick left to move left side.");
+  Constants::tutorialIncremental = 2;
+  frames(2);
+  EXPECT_EQ(steps(), std::vector<std::string>{"Tutorial:Step4"});
 }
 
 }  // namespace
