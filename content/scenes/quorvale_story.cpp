@@ -28,7 +28,9 @@
 #include "level_content/girl_friend_hearts_on.h"
 #include "level_content/level3_cinematics.h"
 #include "level_content/principle_basket_on_head.h"
+#include "level_content/stop_plan_from_take_off.h"
 #include "level_content/stop_player.h"
+#include "level_flow/hud_script.h"
 #include "player/controller_3d_example.h"
 #include "player/follow.h"
 
@@ -215,6 +217,32 @@ void level7(Story& k, GameObject& root) {
   blocker->add<disableGiftCollider>();
 }
 
+void level16(Story& k, GameObject& root) {
+  GameObject* stage = k.at(root, "Level16Story", {181, 0, 24});
+  auto* tower = stage->add<StopPlanFromTakeOff>();
+  tower->playerController = k.hero.get<Controller3DExample>();
+  tower->playerAgent = k.hero.get<engine::NavMeshAgent>();
+  tower->playerAnimator = k.hero.get<engine::Animator>();
+  tower->playerObj = &k.hero;
+  if (auto* rig = k.world.find_object_of_type<Follow>())
+    tower->playerCam = rig->game_object().get_in_children<engine::Camera>();
+  tower->camFade = k.at(*stage, "TowerFade", {181, 0, 24})->add<engine::ScreenFader>();
+  // The middle north room of the wing is the tower: its doorway is shut by a
+  // sealed door (the navigation still runs through it, so the map's paths
+  // hold), and the hero only gets in and out through the fades.
+  GameObject* sealed = k.at(*stage, "TowerDoor", {181, 0, 27});
+  auto* leaf = sealed->add<engine::BoxCollider>();
+  leaf->size = {2, 3, 0.4f};
+  leaf->center = {0, 1.5f, 0};
+  tower->controlTowerEnterTarget = k.at(*stage, "TowerInside", {181, 0, 24});
+  tower->controlTowerExitTarget = k.at(*stage, "TowerOutside", {175, 0, 29});
+  // The runway lies east of the compound.
+  tower->plan = k.at(*stage, "Plane", {230, 0, 30}, false);
+  if (GameObject* canvas = k.world.find("HUDCanvas"))
+    tower->showPlantakeOffUiWindow = k.at(*canvas, "PlaneTakeOffWindow", {}, false);
+  if (auto* hud = k.world.find_object_of_type<HudScript>()) tower->buttons = hud->hudItems;
+}
+
 }  // namespace
 
 GameObject* build_quorvale_story(engine::World& world, GameObject& hero) {
@@ -232,6 +260,7 @@ GameObject* build_quorvale_story(engine::World& world, GameObject& hero) {
   level5(k, *root);
   level7(k, *root);
   level9(k, *root);
+  level16(k, *root);
   return root;
 }
 

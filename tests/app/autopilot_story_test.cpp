@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "level_content/conver_belt_gift.h"
 #include "level_content/level3_cinematics.h"
+#include "level_content/stop_plan_from_take_off.h"
 #include "player/controller_3d_example.h"
 
 namespace {
@@ -81,6 +82,12 @@ const Story kStories[] = {
      }},
     {9, "the flower given in the hostel",
      [](engine::World& world) { return in_state(world, "HostelGirlFriend", "Propose"); }},
+    {16, "in the tower, the plane stopped and out again",
+     [](engine::World& world) {
+       auto* t = world.find_object_of_type<StopPlanFromTakeOff>();
+       return t && t->hintTargetToExitControlTower == 999 && t->hintTargetToStopPlan == 999 &&
+              t->hintTargetToEnterControlTower == 999;
+     }},
 };
 
 TEST(AutopilotStories, WinsEachStoryLevelWithItsSequenceSeen) {
