@@ -14,7 +14,7 @@ csv=$(mktemp)
 trap 'rm -f "$csv"' EXIT
 # One run per family: the CSV's columns (its counters) are those of the first
 # family it meets.
-for family in BM_GuardsWithBrains BM_FiringGuards BM_GunlessGuards BM_LevelFrame 'BM_LevelBuild/' BM_LevelBuildBaking BM_Campaign BM_GuideArrows; do
+for family in BM_GuardsWithBrains BM_FiringGuards BM_GunlessGuards BM_LevelFrame 'BM_LevelBuild/' BM_LevelBuildBaking BM_Campaign BM_GuideArrows BM_Hazards; do
   build/default/vostrand_bench --benchmark_filter="^$family" \
     --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
     --benchmark_format=csv 2>/dev/null >>"$csv"
@@ -52,6 +52,10 @@ awk -F, '
     } else if (name ~ /^BM_GuideArrows/) {
       ours = $col["arrows_us"]; base = $col["raw_paths_us"]
       row(arg " guide arrows, their pass a frame", ours " us", base " us", base > 0 ? ours / base : "", "-")
+    } else if (name ~ /^BM_Hazards/) {
+      hazards[arg] = t; hazards_unit = unit
+      if (arg > 0 && (0 in hazards))
+        row(arg " hazards, frame (bare yard beside)", t " " unit, hazards[0] " " unit, "", "-")
     } else if (name ~ /^BM_Campaign/) {
       row("campaign, game s per wall s", $col["game_s_per_wall_s"], "-", "", ">= 500")
       row("campaign replay, game s per wall s", $col["replay_game_s_per_wall_s"], "-", "", "-")
@@ -72,6 +76,9 @@ awk -F, '
     if ((50 in firing) && (200 in firing) && (50 in gunless) && (200 in gunless))
       row("firing guards 50 to 200, growth of the frame", sprintf("%.2fx", firing[200] / firing[50]),
           sprintf("%.2fx", gunless[200] / gunless[50]), "", "4x")
+    if ((50 in hazards) && (200 in hazards))
+      row("hazards 50 to 200, growth of the frame", sprintf("%.2fx", hazards[200] / hazards[50]), "-",
+          "", "4x")
     for (l in walk)
       if (l in stand)
         row("level " l " frame, hero walking / standing", walk[l] " " walk_unit,
