@@ -17,12 +17,14 @@
 #include "enemies/ai_controller.h"
 #include "enemies/enemy_petrol.h"
 #include "enemies/super_move_follow.h"
+#include "engine/animation/animator.h"
 #include "engine/input/input_driver.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
 #include "level_content/enable_button.h"
 #include "level_content/enable_colliders.h"
+#include "level_content/enemy_tutorial.h"
 #include "level_content/fire_tutorial.h"
 #include "level_content/gun_firing_tutorial.h"
 #include "level_content/super_move_enemies_manager.h"
@@ -726,6 +728,35 @@ TEST_F(FurtherLessons, TheSidewaysHintReportsTheFourthStepAtTheSecondHint) {
   Constants::tutorialIncremental = 2;
   frames(2);
   EXPECT_EQ(steps(), std::vector<std::string>{"Tutorial:Step4"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Tutorial, TheGuardHeldForTheCameraLessonStopsHisPatrolAndStandsAtTheEndOfHisWalk) {
+  load(5);
+  auto* held = make("EnemyTutorial")->add<EnemyTutorial>();
+  seconds(0.9);
+  EXPECT_FALSE(held->obj);
+  // The first guard is on his way somewhere when the lesson takes him.
+  GameObject* guard = world.find_with_tag("EnemyTank");
+  auto* agent = guard->get<engine::NavMeshAgent>();
+  ASSERT_TRUE(agent->warp(hero()->transform().position() + Vec3{0, 0, 4}));
+  agent->set_destination(hero()->transform().position() + Vec3{0, 0, 1});
+  seconds(0.2);
+  ASSERT_EQ(held->obj.get(), guard);
+  EXPECT_TRUE(held->flag) << "still walking";
+  EXPECT_FALSE(guard->get<EnemyPetrol>()->enabled()) << "the camera lesson was never seen";
+  frames(10);
+  EXPECT_TRUE(held->flag);
+  // He gets there: the walk is over and he stands.
+  ASSERT_TRUE(agent->warp(hero()->transform().position() + Vec3{0, 0, 1}));
+  agent->set_destination(guard->transform().position());
+  frames(2);
+  EXPECT_FALSE(held->flag);
+  EXPECT_EQ(guard->get_in_children<engine::Animator>()->get_float("Translate"), 0);
+  EXPECT_LT(agent->remaining_distance(), 0.3f);
 }
 
 }  // namespace
