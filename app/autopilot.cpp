@@ -186,6 +186,7 @@ void Autopilot::begin_screen() {
 }
 
 void Autopilot::menus() {
+  if (older_menu()) return;
   // Once a run, on the episode screen, a visit to the gun shop comes first.
   if (shop_.act(*this)) {
     doing_ = shop_.doing();
@@ -334,6 +335,7 @@ void Autopilot::play() {
   if (follow_lesson(*hero)) return;
   if (props(*hero)) return;
   if (story_holds(*hero)) return;
+  if (riot(*hero)) return;
   GameObject* target = arrow_target(*hero);
   if (shoot(*hero, target ? nullptr : guard)) return;
   if (hero_actions(*hero)) return;

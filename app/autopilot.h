@@ -49,8 +49,14 @@ class Autopilot {
   // Set once it met a screen it cannot leave: the scene and the buttons it
   // saw. The run stops there rather than spend its time limit.
   const std::string& stuck() const { return stuck_; }
+  // The mode to choose where a menu asks ("escape", "riot", "survival").
+  void set_mode(std::string mode) { mode_ = std::move(mode); }
 
  private:
+  // The older menu and the riot nights (autopilot_riot.cpp).
+  bool older_menu();
+  bool riot(engine::GameObject& hero);
+  std::string mode_;
   friend class AutopilotShop;  // taps through the same reaction rules
   enum class Screen { Menu, Begin, Play, Ending, Tank, Hunt, Wave, Result };
 

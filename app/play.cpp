@@ -163,8 +163,14 @@ PlayRun::PlayRun(PlayOptions options, std::ostream& out, std::ostream& err)
 
 PlayRun::~PlayRun() = default;
 
+// A mode alone names the level to start in, unless a scene is named: there
+// it is the mode the autopilot picks where a menu asks.
+bool PlayRun::starts_in_level() const {
+  return o_.level > 0 || (!o_.mode.empty() && o_.scene.empty());
+}
+
 std::string PlayRun::describe_start() const {
-  if (o_.level > 0 || !o_.mode.empty())
+  if (starts_in_level())
     return "level " + std::to_string(o_.level > 0 ? o_.level : 1) + " " +
            (o_.mode.empty() ? "escape" : o_.mode);
   if (!o_.scene.empty()) return "scene " + o_.scene;
@@ -275,7 +281,7 @@ bool PlayRun::start() {
   }
 
   content::register_scenes(world);
-  const bool straight_to_level = o_.level > 0 || !o_.mode.empty();
+  const bool straight_to_level = starts_in_level();
   std::string first = o_.scene.empty() ? content::startup_scene_name() : o_.scene;
   if (straight_to_level) {
     // Riot nights play in their own scene, the other modes in the gameplay scene.
@@ -305,7 +311,10 @@ bool PlayRun::start() {
   const double frames =
       std::min(seconds / world.options().frame_time + 0.5, static_cast<double>(kMaxRecordedFrames));
   frame_limit_ = static_cast<std::uint64_t>(frames);
-  if (o_.autopilot) pilot_ = std::make_unique<Autopilot>(world);
+  if (o_.autopilot) {
+    pilot_ = std::make_unique<Autopilot>(world);
+    pilot_->set_mode(o_.mode);
+  }
   started_ = true;
   return true;
 }

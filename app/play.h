@@ -82,6 +82,7 @@ class PlayRun {
  private:
   bool over();
   void note_hunt_result();
+  bool starts_in_level() const;
   std::string describe_start() const;
   std::string settings_line() const;
 

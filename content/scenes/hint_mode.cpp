@@ -16,9 +16,12 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/service.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_mesh.h"
 #include "level_content/done_laser_blinking.h"
 #include "level_content/player_escape.h"
+#include "level_flow/animate_tween_using_position_array.h"
 #include "level_flow/enemy_spawn_manager.h"
 #include "level_flow/hint_desc.h"
 #include "level_flow/hud_script_old.h"
@@ -87,6 +90,32 @@ void hand_over_the_hero(engine::World& world, GameObject& hero, Civilian* wife) 
   escape->ComputerOffSound = engine::make_clip("ComputerOff", 1);
 }
 
+// The hero's messages (a find explained, the game paused behind it) and the
+// continue that resumes.
+void build_message_panel(engine::World& world, GameObject& hero) {
+  auto* escape = hero.get<PlayerEscape>();
+  GameObject* canvas = world.find("HUDCanvas");
+  if (!escape || !canvas) return;
+  GameObject* panel = world.create("EquipPanel", &canvas->transform());
+  auto* slide = panel->add<AnimateTweenUsingPositionArray>();
+  slide->positionTarget = {engine::Vec3{0, 0, 0}, engine::Vec3{0, -1500, 0}};
+  panel->transform().set_local_position(slide->positionTarget[1]);
+  escape->EquipPanel = slide;
+  escape->EquipedText = world.create("EquipedText", &panel->transform())->add<engine::TextMesh>();
+  GameObject* resume = world.create("MessageContinue", &panel->transform());
+  resume->add<engine::Image>();
+  resume->add<engine::Button>()->bind(escape, "ResumeGame");
+  for (const char* icon : {"CardIcon", "KeyIcon", "GernadeIcon", "GasCylinderIcon", "ShoutIcon"}) {
+    GameObject* g = world.create(icon, &canvas->transform());
+    g->set_active(false);
+    if (std::string(icon) == "CardIcon") escape->CardIcon = g;
+    if (std::string(icon) == "KeyIcon") escape->keyicon = g;
+    if (std::string(icon) == "GernadeIcon") escape->Gernadeicon = g;
+    if (std::string(icon) == "GasCylinderIcon") escape->GasCylinderIcon = g;
+    if (std::string(icon) == "ShoutIcon") escape->ShoutIcon = g;
+  }
+}
+
 }  // namespace
 
 RiotSceneObjects hint_mode_objects() {
@@ -143,10 +172,14 @@ void build_hint_mode(engine::World& world) {
     b->PopUpDes.emplace_back(h->add<HintDesc>());
   }
   b->escapeCheckPoint = prop(world, "EscapeCheckPoint", Constants::MORLUN_TAG_ESCAPE_CHECKPOINT, 1);
+  // Out of reach until the night places them: the hero is made at the origin too.
+  const engine::Vec3 away{0, -100, 0};
   b->escapeCheckPoint->set_active(true);
+  b->escapeCheckPoint->transform().set_position(away);
   b->safeArea = world.create("SafeArea");
   b->inital_checkPoint = prop(world, "InitialCheckPoint", "initialCheckPoint");
   b->inital_checkPoint->set_active(true);
+  b->inital_checkPoint->transform().set_position(away);
   b->LockedDoor = prop(world, "LockedDoor", "LockedDoor");
   b->BlockedDoor = prop(world, "BlockedDoor", "BlockedDoor");
   b->Grenade = prop(world, "Grenade", "Grenade");
@@ -171,7 +204,13 @@ void build_hint_mode(engine::World& world) {
   }
 
   build_quorvale_hud(world);
-  if (auto* hud = world.find_object_of_type<HudScript_old>(true)) b->HUDscript = hud;
+  auto* old = world.find_object_of_type<HudScript_old>(true);
+  b->HUDscript = old;
+  // The mission start also starts the earlier HUD, which wakes the night's guards.
+  if (GameObject* begin = world.find("BeginButton"))
+    if (auto* press = begin->get<engine::Button>(); press && old)
+      press->bind(old, "onMissionContinuePressed");
+  if (hero) build_message_panel(world, *hero);
 }
 
 }  // namespace content

@@ -76,6 +76,38 @@ TEST(OlderMenuRun, BackFromTheLevelsAndBackAgainQuitsTheGameAndTheRunEndsWell) {
   fs::remove_all(dir);
 }
 
+TEST(OlderMenuRun, TheAutopilotPlaysTheFirstRiotNightFromTheOlderMenuAndTheRecordingReplays) {
+  const fs::path dir = fs::temp_directory_path() / "vostrand_older_menu_riot";
+  fs::create_directories(dir);
+  write_finished_tutorials_save(dir / "played.sqlite3");
+  write_finished_tutorials_save(dir / "replayed.sqlite3");
+  app::PlayOptions o = older_menu(dir / "played.sqlite3");
+  o.seconds = 0;
+  o.autopilot = true;
+  o.mode = "riot";
+  o.levels = 1;
+  std::ostringstream out, err;
+  app::PlayReport played = app::run_play(o, out, err);
+  EXPECT_EQ(played.exit_code, 0) << played.ending << "\n" << err.str();
+  ASSERT_EQ(played.results.size(), 1u) << played.ending;
+  EXPECT_EQ(played.results[0].level, 1);
+  EXPECT_TRUE(played.results[0].won) << played.results[0].note;
+  EXPECT_NE(std::find(played.events.begin(), played.events.end(),
+                      "SplashStart:MainMenuScreen:PlayButtonMainMenu:MissionScreen:Mission1"),
+            played.events.end());
+  EXPECT_NE(std::find(played.changed.begin(), played.changed.end(), "RiotLevel: (none) -> 2"),
+            played.changed.end());
+
+  app::PlayOptions again = older_menu(dir / "replayed.sqlite3");
+  again.seconds = 0;
+  again.replay = played.recording;
+  std::ostringstream out2, err2;
+  app::PlayReport replayed = app::run_play(again, out2, err2);
+  EXPECT_EQ(replayed.results, played.results) << err2.str();
+  EXPECT_EQ(replayed.frames, played.frames);
+  fs::remove_all(dir);
+}
+
 TEST(OlderMenuRun, TheRiotModeStartsStraightInTheRiotSceneOnItsNight) {
   app::PlayOptions o;
   o.save_path = ":memory:";

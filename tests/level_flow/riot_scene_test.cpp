@@ -92,6 +92,8 @@ TEST_F(RiotScene, TheFirstTouchOfTheEscapePointWinsTheNightOnce) {
   engine::GameObject* hero = world.find_with_tag(Constants::MORLUN_TAG_PLAYER);
   ASSERT_TRUE(hero);
   const engine::Vec3 exit = b->escapeCheckPoint->transform().position();
+  seconds(3);
+  EXPECT_EQ(events("Mission3:Success"), 0) << "won before the hero went anywhere";
   for (int touch = 0; touch < 2; ++touch) {
     hero->transform().set_position(exit + engine::Vec3{3, 0, 0});
     frames(5);

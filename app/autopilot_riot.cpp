@@ -1,0 +1,75 @@
+// The older 3D menu and the riot nights. On "MainMenu" it presses Play, the
+// mode it was asked for (escape when none) and, for riot, the highest open
+// night; in "hintMode" it presses each message's continue (the game waits
+// paused behind it) and walks to the night's first checkpoint while it is open,
+// then to the escape point.
+#include <string>
+
+#include "app/autopilot.h"
+#include "core/constants.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "level_flow/animate_tween_using_position_array.h"
+
+namespace app {
+
+using engine::GameObject;
+
+namespace {
+
+// A screen of the older menu is in sight once its panel has slid to its
+// shown spot; off screen its buttons are still there to press.
+bool panel_shown(engine::World& world, const std::string& path) {
+  GameObject* g = world.find(path);
+  auto* slide = g ? g->get<AnimateTweenUsingPositionArray>() : nullptr;
+  if (!slide || slide->positionTarget.empty() || !g->active_in_hierarchy()) return false;
+  return (g->transform().local_position() - slide->positionTarget[0]).length() < 1;
+}
+
+}  // namespace
+
+bool Autopilot::older_menu() {
+  if (world_.active_scene() != Constants::SceneName::OldMenu) return false;
+  const std::string mode = mode_ == "riot" ? "Riot" : mode_ == "survival" ? "Survival" : "Escape";
+  const std::string screen = mode == "Riot" ? "RiotLevelScreen" : "LevelScreen";
+  if (panel_shown(world_, "MainMenu/" + screen)) {
+    for (int n = 30; n >= 1; --n)
+      for (const char* look : {"/Active", "/Selected"}) {
+        const std::string button = screen + "/" + std::to_string(n) + look;
+        if (tap(button)) {
+          doing_ = "on the level buttons: " + button;
+          return true;
+        }
+      }
+  }
+  if (panel_shown(world_, "MainMenu/LevelsMain") && tap("ModeObj/" + mode)) {
+    doing_ = "on the mode screen: " + mode;
+    return true;
+  }
+  if (tap("MainMenu/Play")) {
+    doing_ = "on the older menu: Play";
+    return true;
+  }
+  doing_ = "on the older menu, waiting for a screen";
+  return true;
+}
+
+bool Autopilot::riot(GameObject& hero) {
+  if (world_.active_scene() != Constants::SceneName::Riot) return false;
+  // A message holds the game still until its continue.
+  if (world_.time().time_scale() == 0 && tap("MessageContinue")) {
+    let_go();
+    doing_ = "reading a message";
+    return true;
+  }
+  // The first task of the night, while it is open, then the way out.
+  GameObject* goal = nullptr;
+  if (!Constants::initalReached)
+    if (GameObject* g = world_.find("InitialCheckPoint"); g && g->active_in_hierarchy()) goal = g;
+  if (!goal) goal = world_.find("EscapeCheckPoint");
+  if (!goal || !goal->active_in_hierarchy()) return false;
+  walk_to(hero, goal->transform().position(), goal->name(), false);
+  return true;
+}
+
+}  // namespace app
