@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/health_controller.h"
 #include "content/scenes/hint_mode.h"
 #include "enemies/ai_controller.h"
 #include "engine/resources/resources.h"
 #include "engine/services/analytics.h"
 #include "engine/ui/text_mesh.h"
+#include "engine/ui/ui_system.h"
 #include "level_flow/enemy_spawn_manager.h"
 #include "level_flow/hud_script_old.h"
 #include "level_flow/level_win_fail.h"
@@ -134,6 +136,45 @@ TEST_F(RiotScene, NextAfterAWonNightPlaysTheNextNightUpToTheLastThenTheMenu) {
       EXPECT_EQ(SwitchScreenScript::Target, "Menu");
     }
   }
+}
+
+TEST_F(RiotScene, TheLaserCardIsExplainedWithTheGameHeldAndLetsTheHeroThroughTheFences) {
+  EnemySpawnManager* b = night(5);
+  ASSERT_TRUE(b);
+  hud()->onMissionContinuePressed();
+  frames(2);
+  engine::GameObject* hero = world.find_with_tag(Constants::MORLUN_TAG_PLAYER);
+  auto* health = hero->get<HealthController>();
+  ASSERT_TRUE(health);
+  // A fence the night did not place, stood away from the card for this check.
+  engine::GameObject* fence = b->LaserFence[0].get();
+  fence->set_active(true);
+  const engine::Vec3 card = b->LaserCARD->transform().position();
+  fence->transform().set_position(card + engine::Vec3{6, 0, 0});
+  health->health = 500;
+
+  hero->transform().set_position(fence->transform().position());
+  frames(5);
+  EXPECT_FLOAT_EQ(health->health, 390) << "a fence without the card burns 110";
+  hero->transform().set_position(card + engine::Vec3{3, 0, 0});
+  frames(5);
+
+  ASSERT_TRUE(b->LaserCARD->active_self());
+  hero->transform().set_position(card);
+  frames(5);
+  EXPECT_FALSE(b->LaserCARD->active_self());
+  EXPECT_TRUE(Constants::CardEquiped);
+  EXPECT_EQ(world.find("HUDCanvas/EquipPanel/EquipedText")->get<engine::TextMesh>()->text,
+            "Great! You have found the Laser Card.\nNow you can pass through the \nlaser fences.");
+  seconds(1.1);
+  EXPECT_EQ(world.time().time_scale(), 0) << "the game waits on the message";
+  ASSERT_TRUE(world.service<engine::UiSystem>().press("MessageContinue"));
+  frames(1);
+  EXPECT_EQ(world.time().time_scale(), 1);
+
+  hero->transform().set_position(fence->transform().position());
+  frames(5);
+  EXPECT_FLOAT_EQ(health->health, 390) << "with the card the fence lets him through";
 }
 
 TEST_F(RiotScene, NightSevenShowsNoEscapePoint) {
