@@ -5,6 +5,7 @@
 // beams, held deadly before the first laser death and removed after it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -18,6 +19,12 @@
 #include "engine/render/renderer.h"
 #include "level_content/done_laser_blinking.h"
 #include "level_content/fire_collision.h"
+#include "level_content/lava_activatn.h"
+#include "level_content/revolving_hurdle_rotation.h"
+#include "level_content/rotate_lid.h"
+#include "level_content/rotate_revolving_spikes.h"
+#include "level_content/tilt_object.h"
+#include "level_content/ups_tiles.h"
 #include "tests/core/core_fixture.h"
 
 namespace vtest {
@@ -212,6 +219,105 @@ TEST_F(HazardYard, OnTheMustDieLevelTheFirstBeamKillsAndAfterThatEachBeamGoes) {
   frames(2);
   EXPECT_TRUE(objects["BeamB"]->active_self());
   EXPECT_TRUE(objects["BeamB"]->get<DoneLaserBlinking>()->enabled());
+}
+
+}  // namespace
+}  // namespace vtest
+
+namespace vtest {
+namespace {
+
+// The scene-placed movers, added to the yard beside the hero.
+class SceneHazards : public HazardYard {
+ protected:
+  void SetUp() override {
+    HazardYard::SetUp();
+    load(9);
+  }
+  engine::GameObject* placed(const char* name, Vec3 at, bool trigger = true) {
+    engine::GameObject* g = make(name);
+    g->transform().set_position(at);
+    auto* box = g->add<engine::BoxCollider>();
+    box->is_trigger = trigger;
+    box->size = {2, 2, 2};
+    box->center = {0, 1, 0};
+    return g;
+  }
+};
+
+TEST_F(SceneHazards, RevolvingSpikesTurnEitherWayAndHurtOncePerEntry) {
+  for (bool anti : {false, true}) {
+    SCOPED_TRACE(anti);
+    engine::GameObject* g = placed("Revolver", {-20, 0, anti ? 10.f : 0.f});
+    auto* spikes = g->add<rotate_revolving_spikes>();
+    spikes->is_anti_clock_wise = anti;
+    spikes->damage_cost = 4;
+    frames(1);
+    const float yaw = g->transform().euler_angles().y;
+    seconds(0.5);
+    // 0.5 s at 2 x 50 degrees a second.
+    EXPECT_NEAR(engine::mathf::delta_angle(yaw, g->transform().euler_angles().y), anti ? -50 : 50,
+                2);
+    const float before = health->health;
+    heroTo(g->transform().position());
+    seconds(1);
+    EXPECT_EQ(before - health->health, 4);
+    away();
+  }
+}
+
+TEST_F(SceneHazards, TheLidOpensForTheHeroAndClosesBehindHim) {
+  engine::GameObject* lid = placed("Lid", {-20, 0, 20});
+  engine::GameObject* pivot = world.create("LidPivot", &lid->transform());
+  auto* swing = lid->add<rotate_lid>();
+  swing->pivot = pivot;
+  swing->angle = 80;
+  swing->time_ = 1;
+  heroTo({-20, 0, 20});
+  seconds(1.1);
+  EXPECT_NEAR(pivot->transform().euler_angles().y, 80, 0.5f);
+  away();
+  seconds(1.1);
+  EXPECT_NEAR(engine::mathf::delta_angle(pivot->transform().euler_angles().y, 0), 0, 0.5f);
+}
+
+TEST_F(SceneHazards, LavaBurnsOnlyOnItsLevel) {
+  for (int level : {9, 10}) {
+    SCOPED_TRACE(level);
+    engine::GameObject* g = placed("Lava", {-20, 0, -10});
+    g->get<engine::BoxCollider>()->set_enabled(false);
+    g->add<lavaActivatn>()->level = level;
+    seconds(0.9);
+    EXPECT_FALSE(g->get<engine::BoxCollider>()->enabled());
+    seconds(0.2);
+    EXPECT_EQ(g->get<engine::BoxCollider>()->enabled(), level == Constants::Selected_Level);
+  }
+}
+
+TEST_F(SceneHazards, MoversTurnTiltAndBob) {
+  engine::GameObject* hurdle = placed("Hurdle", {-30, 0, 0});
+  hurdle->add<revolving_hurdle_rotation>();
+  engine::GameObject* tilt = placed("Tilt", {-30, 0, 10});
+  auto* rocking = tilt->add<TiltObject>();
+  rocking->zValue = 30;
+  rocking->time_ = 1;
+  engine::GameObject* bob = placed("Bob", {-30, 0, 20});
+  auto* bobbing = bob->add<ups_tiles>();
+  bobbing->is_floating = true;
+  bobbing->is_around_y_axis = true;
+  bobbing->float_range = 0.01f;
+  frames(1);
+  const Vec3 bobStart = bob->transform().position();
+  seconds(1);
+  EXPECT_NEAR(std::fabs(engine::mathf::delta_angle(0, hurdle->transform().euler_angles().z)), 50,
+              2);
+  EXPECT_NEAR(engine::mathf::delta_angle(tilt->transform().euler_angles().z, 30), 0, 1)
+      << "at the end of its first swing";
+  seconds(1);
+  EXPECT_NEAR(engine::mathf::delta_angle(tilt->transform().euler_angles().z, 0), 0, 1)
+      << "and back";
+  EXPECT_NE(bob->transform().position().y, bobStart.y);
+  EXPECT_EQ(bob->transform().position().x, bobStart.x) << "only along its own axis";
 }
 
 }  // namespace
