@@ -9,6 +9,7 @@
 #include <string>
 
 #include "combat/health_controller.h"
+#include "combat/weapon_collision_check.h"
 #include "content/scenes/hint_mode.h"
 #include "enemies/ai_controller.h"
 #include "engine/resources/resources.h"
@@ -19,6 +20,7 @@
 #include "level_flow/hud_script_old.h"
 #include "level_flow/level_win_fail.h"
 #include "level_flow/switch_screen_script.h"
+#include "player/attack_animation_event_reciever.h"
 #include "tests/level_flow/levels_fixture.h"
 
 namespace {
@@ -175,6 +177,36 @@ TEST_F(RiotScene, TheLaserCardIsExplainedWithTheGameHeldAndLetsTheHeroThroughThe
   hero->transform().set_position(fence->transform().position());
   frames(5);
   EXPECT_FLOAT_EQ(health->health, 390) << "with the card the fence lets him through";
+}
+
+TEST_F(RiotScene, InSurvivalTheSpawnerSendsAGuardEveryTwoSecondsEachHittingHarderInTurn) {
+  if (!persistent) content::create_persistent_objects(world);
+  persistent = true;
+  Constants::Selected_Level = 1;
+  Constants::SelectedGameMode = Constants::GAME_MODE::SURVIVAL;
+  world.load_scene(content::kHintModeSceneName);
+  frames(2);
+  auto* b = world.find_object_of_type<EnemySpawnManager>();
+  ASSERT_TRUE(b);
+  EXPECT_FALSE(b->wife->active_self());
+  engine::GameObject* hero = world.find_with_tag(Constants::MORLUN_TAG_PLAYER);
+  hero->get<HealthController>()->health = 1e6f;  // he outlives the count
+  seconds(13);
+  ASSERT_EQ(b->enemies().size(), 7u);
+  auto hits = [](engine::GameObject& guard) {
+    auto* fighter = guard.get_in_children<AttackAnimationEventReciever>(true);
+    WeaponCollisionCheck* w = fighter && fighter->weapon
+                                  ? fighter->weapon.get()
+                                  : guard.get_in_children<WeaponCollisionCheck>(true);
+    return w ? w->hitDamage : -1.0f;
+  };
+  EXPECT_FLOAT_EQ(hits(*b->enemies()[0]), 2);
+  EXPECT_FLOAT_EQ(hits(*b->enemies()[4]), 1);
+  EXPECT_FLOAT_EQ(hits(*b->enemies()[6]), 3);
+  for (const auto& g : b->enemies()) EXPECT_TRUE(g->get<AIController>()->isEnabled);
+  // At most 16 beyond the killed ones.
+  seconds(30);
+  EXPECT_EQ(b->enemies().size(), 16u);
 }
 
 TEST_F(RiotScene, NightSevenShowsNoEscapePoint) {

@@ -225,6 +225,21 @@ TEST_F(OlderMenuTest, ARiotButtonStartsItsLevelStraightInTheRiotSceneAndLockedOn
   EXPECT_EQ(event_count("SplashStart:MainMenuScreen:PlayButtonMainMenu:MissionScreen:Mission3"), 1);
 }
 
+TEST_F(OlderMenuTest, SurvivalStartsItsOneLevelInTheGameplaySceneThroughTheLoadingScene) {
+  finish_tutorials();
+  open_main_menu();
+  ASSERT_TRUE(press("MainMenu/Play"));
+  seconds(0.5);
+  const float before = EnergyManager::EnergyPercentage();
+  ASSERT_TRUE(press("ModeObj/Survival"));
+  frames(1);
+  EXPECT_NEAR(EnergyManager::EnergyPercentage(), before - 0.1f, 0.001);
+  ASSERT_TRUE(until([&] { return world.active_scene() == "Quorvale"; }, 10));
+  EXPECT_TRUE(loaded("LoadingScene"));
+  EXPECT_EQ(Constants::SelectedGameMode, Constants::GAME_MODE::SURVIVAL);
+  EXPECT_EQ(Constants::Selected_Level, 1);
+}
+
 TEST_F(OlderMenuTest, TheModeCaptionsShowEachModesSavedLevelAndTheSurvivalCounts) {
   prefs().set_int("EscapeLevel", 21);
   prefs().set_int("RiotLevel", 4);
