@@ -16,6 +16,7 @@
 #include "level_flow/hint_desc.h"
 #include "level_flow/hud_script_old.h"
 #include "level_flow/level_definition_loader.h"
+#include "level_flow/spawned_guard.h"
 #include "menus/services/ga_manager.h"
 #include "player/attack_animation_event_reciever.h"
 #include "player/camera_second_option.h"
@@ -48,12 +49,6 @@ void stand(const std::vector<Pose>& poses, const EnemySpawnManager::Objects& obj
 
 int count(const EnemySpawnManager::Objects& objects) {
   return static_cast<int>(objects.size());
-}
-
-WeaponCollisionCheck* guardWeapon(GameObject& guard) {
-  if (auto* fighter = guard.get_in_children<AttackAnimationEventReciever>(true))
-    if (WeaponCollisionCheck* w = fighter->weapon.get()) return w;
-  return guard.get_in_children<WeaponCollisionCheck>(true);
 }
 
 Civilian* partner(const engine::Ref<GameObject>& object) {
@@ -225,24 +220,7 @@ engine::Routine EnemySpawnManager::SurvivalSpawning() {
       const LevelPositionData& d = *entry.data;
       if (GameObject* t = enemyPrefabs[static_cast<std::size_t>(d.prefabID)].get()) {
         GameObject* guard = world().instantiate(*t, entry.pose.position, entry.pose.rotation);
-        if (WeaponCollisionCheck* w = guardWeapon(*guard))
-          w->hitDamage = static_cast<float>(sent % 5 + 1);
-        if (auto* h = guard->get<HealthController>()) {
-          h->health = d.health;
-          h->dropType = d.dropType;
-          h->dropValue = d.dropValue;
-        }
-        if (auto* brain = guard->get<AIController>()) {
-          if (!def.Target_Tag.empty()) brain->PrimaryTarget_Tag = def.Target_Tag;
-          brain->runThreshold = def.runThreshold;
-          brain->isEnabled = true;
-          brain->set_enabled(true);
-        }
-        if (d.type == LevelPositionData::PositionType::STANDINGANGRY)
-          if (auto* anim = guard->get_in_children<engine::Animator>(true))
-            anim->set_bool("IsAngry", true);
-        if (GameObject* hub = world().find_with_tag("KillBonusManager"))
-          if (auto* kills = hub->get<KillBonusManager>()) kills->SurvialOnDeath(guard);
+        armSurvivalGuard(world(), *guard, d, sent, def.Target_Tag, def.runThreshold);
         enemyObjects.emplace_back(guard);
       }
     }

@@ -38,6 +38,7 @@
 #include "level_content/tile_movement.h"
 #include "level_content/tutorial_scripts.h"
 #include "level_flow/hint_desc.h"
+#include "level_flow/spawned_guard.h"
 #include "level_flow/switch_screen_script.h"
 #include "menus/services/ga_manager.h"
 #include "player/attack_animation_event_reciever.h"
@@ -65,14 +66,6 @@ std::vector<engine::Ref<GameObject>> waypoints(engine::World& world,
     out.emplace_back(o);
   }
   return out;
-}
-
-// The guard's melee hit box: the action receiver's when it has one, else the
-// first hit box among its parts.
-WeaponCollisionCheck* guardWeapon(GameObject& guard) {
-  if (auto* fighter = guard.get_in_children<AttackAnimationEventReciever>(true))
-    if (WeaponCollisionCheck* w = fighter->weapon.get()) return w;
-  return guard.get_in_children<WeaponCollisionCheck>(true);
 }
 
 HealthController* heroHealth(engine::World& world) {
@@ -240,26 +233,7 @@ engine::Routine TavrikSpawnManager::SurvivalSpawning() {
       const LevelPositionData& d = *entry.data;
       GameObject* guard = spawn(enemyPrefabs[static_cast<std::size_t>(d.prefabID)], entry.pose);
       if (guard) {
-        if (WeaponCollisionCheck* w = guardWeapon(*guard))
-          w->hitDamage = static_cast<float>(sent % 5 + 1);
-        if (auto* h = guard->get<HealthController>()) {
-          h->health = d.health;
-          h->dropType = d.dropType;
-          h->dropValue = d.dropValue;
-        }
-        if (auto* brain = guard->get<AIController>()) {
-          if (!def.Target_Tag.empty()) brain->PrimaryTarget_Tag = def.Target_Tag;
-          brain->runThreshold = def.runThreshold;
-          // A survival guard is awake at once; the template keeps its brain
-          // off for the mission start, so the component is switched on too.
-          brain->isEnabled = true;
-          brain->set_enabled(true);
-        }
-        if (d.type == LevelPositionData::PositionType::STANDINGANGRY)
-          if (auto* anim = guard->get_in_children<engine::Animator>(true))
-            anim->set_bool("IsAngry", true);
-        if (GameObject* hub = world().find_with_tag(Constants::Kill_BONUS_MANAGER))
-          if (auto* kb = hub->get<KillBonusManager>()) kb->SurvialOnDeath(guard);
+        armSurvivalGuard(world(), *guard, d, sent, def.Target_Tag, def.runThreshold);
         enemyObjects.emplace_back(guard);
       }
     }
