@@ -131,12 +131,21 @@ struct PhysicsWorld::Impl {
                                     static_cast<btCollisionObject*>(p1->m_clientObject));
     }
   };
-  // Trigger pairs: a trigger with anything; the rules are checked in the pass.
+  // Trigger pairs: a trigger with anything on a layer it meets, never two
+  // colliders of one object or one body (a guard's sight volume always holds
+  // his own capsule). A collider whose layer or body changes is put back, so
+  // this is asked afresh; the rest of the rules are checked in the pass.
   struct TriggerFilter : btOverlapFilterCallback {
+    Impl* im = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
       auto* a = static_cast<btCollisionObject*>(p0->m_clientObject);
       auto* b = static_cast<btCollisionObject*>(p1->m_clientObject);
-      return a->getUserIndex() == kRoleTrigger || b->getUserIndex() == kRoleTrigger;
+      if (a->getUserIndex() != kRoleTrigger && b->getUserIndex() != kRoleTrigger) return false;
+      const auto* ea = static_cast<const ColliderEntry*>(a->getUserPointer());
+      const auto* eb = static_cast<const ColliderEntry*>(b->getUserPointer());
+      if (ea->body && ea->body == eb->body) return false;
+      if (&ea->object() == &eb->object()) return false;
+      return im->layers_collide(ea->layer, eb->layer);
     }
   };
 
@@ -175,6 +184,7 @@ struct PhysicsWorld::Impl {
 
   explicit Impl(PhysicsWorld& o) : owner(o) {
     solid_filter.im = this;
+    trigger_filter.im = this;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&solid_filter);
     trigger_broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&trigger_filter);
     // Static colliders are moved by hand (and their boxes updated then), so the

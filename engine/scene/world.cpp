@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -142,6 +143,7 @@ GameObject* World::new_object(std::string name, bool is_template) {
     index_add(by_name_, raw->name_, *raw);
     index_add(by_tag_, raw->tag_, *raw);
     objects_.push_back(std::move(g));
+    structure_changed(false);
   }
   return raw;
 }
@@ -198,6 +200,7 @@ GameObject* World::create_template(std::string name) {
 void World::component_attached(Component& c) {
   GameObject& g = c.game_object();
   if (g.template_) return;
+  structure_changed(false);
   if (build_depth_ > 0) {
     build_pending_.push_back({g.id(), c.slot()});
     return;
@@ -465,13 +468,50 @@ void World::flush_starts() {
   }
 }
 
+// Objects made during a pass, and components added to one, wait for the next
+// pass: they have not started yet. Nothing is freed before the end of the
+// frame, so the pass list stays valid through the pass; should something go
+// all the same, the rest of the pass walks the objects as they stand.
 template <class F>
 void World::for_each_live_component(Component::Callback callback, F&& f) {
-  std::size_t n = objects_.size();
-  for (std::size_t i = 0; i < n && i < objects_.size(); ++i) {
+  PassList& pass = pass_lists_[std::countr_zero(static_cast<unsigned>(callback))];
+  if (!pass.items || pass.version != structure_version_) {
+    auto items = std::make_shared<std::vector<Component*>>();
+    for (const auto& g : objects_)
+      for (const auto& c : g->components_)
+        if (c && !c->lacks(callback)) items->push_back(c.get());
+    pass.items = std::move(items);
+    pass.version = structure_version_;
+  }
+  const std::shared_ptr<std::vector<Component*>> items = pass.items;
+  const std::uint64_t removals = removal_version_;
+  const std::uint64_t made_before = next_creation_;
+  for (Component* c : *items) {
+    GameObject* g = c->owner_;
+    if (!c->started_ || !c->enable_delivered_ || !g->active_in_hierarchy_ || c->lacks(callback))
+      continue;
+    const std::uint64_t creation = g->creation_;
+    const int slot = c->slot_;
+    f(*c);
+    if (removal_version_ != removals) {
+      walk_live_components(callback, creation, slot, made_before, f);
+      return;
+    }
+  }
+}
+
+// The objects made before `before_creation`, from the component after
+// `after_slot` of the object made at `after_creation` on.
+template <class F>
+void World::walk_live_components(Component::Callback callback, std::uint64_t after_creation,
+                                 int after_slot, std::uint64_t before_creation, F&& f) {
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
     GameObject* g = objects_[i].get();
+    if (g->creation_ < after_creation || g->creation_ >= before_creation) continue;
     if (!g->active_in_hierarchy_) continue;
-    for (std::size_t j = 0; j < g->components_.size(); ++j) {
+    std::size_t first =
+        g->creation_ == after_creation ? static_cast<std::size_t>(after_slot) + 1 : 0;
+    for (std::size_t j = first; j < g->components_.size(); ++j) {
       Component* c = g->components_[j].get();
       if (c && c->started_ && c->enable_delivered_ && g->active_in_hierarchy_ &&
           !c->lacks(callback))
@@ -921,6 +961,7 @@ void World::process_destroys() {
       stop_routines_of(*c);
       cancel_invoke(*c);
       c->game_object().components_[slot].reset();
+      structure_changed(true);
     }
     auto queue = std::move(destroy_queue_);
     destroy_queue_.clear();
@@ -938,6 +979,7 @@ void World::process_destroys() {
 }
 
 void World::destroy_now(GameObject& root) {
+  structure_changed(true);
   // Children first, so a parent's on_destroy still sees nothing half gone above it.
   std::vector<GameObject*> order;
   std::vector<GameObject*> stack{&root};

@@ -4,6 +4,7 @@
 // World::current(), the way the game's code reaches the engine's statics.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -269,6 +270,13 @@ class World {
   void flush_starts();
   template <class F>
   void for_each_live_component(Component::Callback callback, F&& f);
+  template <class F>
+  void walk_live_components(Component::Callback callback, std::uint64_t after_creation,
+                            int after_slot, std::uint64_t before_creation, F&& f);
+  void structure_changed(bool removal) {
+    ++structure_version_;
+    if (removal) ++removal_version_;
+  }
   void resume(RoutineEntry& e);
   void file_wait(RoutineEntry& e);
   void file_item(const WaitState& w, WaitItem item);
@@ -298,6 +306,17 @@ class World {
   std::vector<std::unique_ptr<GameObject>> templates_;
   ObjectIndex by_name_, by_tag_;
   std::uint64_t next_creation_ = 1;
+  // The components each per-frame pass may call (those that override its
+  // callback), in object and slot order; rebuilt for the first pass after an
+  // object or a component comes or goes, so a pass never walks the objects
+  // and components that have nothing to do in it.
+  struct PassList {
+    std::uint64_t version = 0;
+    std::shared_ptr<std::vector<Component*>> items;
+  };
+  std::array<PassList, 4> pass_lists_;
+  std::uint64_t structure_version_ = 1;  // bumped when an object or component comes or goes
+  std::uint64_t removal_version_ = 0;    // bumped when one goes
   std::vector<std::pair<ObjectId, int>> start_queue_;
   std::vector<std::pair<Ref<GameObject>, double>> delayed_destroys_;
   std::vector<ObjectId> destroy_queue_;

@@ -170,6 +170,37 @@ TEST_F(Triggers, IgnoredPairsAndLayerMatrixSilenceReports) {
   EXPECT_EQ(log->events.back(), "exit:Hero");
 }
 
+// A pair kept apart by the layer matrix meets as soon as the layers collide
+// again, whether the matrix changes or one side moves to another layer.
+TEST_F(Triggers, LayersThatStartCollidingStartTheReports) {
+  struct Case {
+    const char* what;
+    void (*readmit)(engine::PhysicsWorld&, engine::GameObject& hero);
+  };
+  const Case cases[] = {
+      {"matrix",
+       [](engine::PhysicsWorld& p, engine::GameObject&) { p.layers().set_collision(8, 9, true); }},
+      {"hero's layer", [](engine::PhysicsWorld&, engine::GameObject& hero) { hero.set_layer(10); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    physics().layers().set_collision(8, 9, false);
+    engine::GameObject* volume = box("Volume", {0, 1, 0}, {3, 3, 3}, true);
+    volume->set_layer(9);
+    auto* log = volume->add<ContactRecorder>();
+    engine::GameObject* hero = capsule("Hero", {0, 0, 0});
+    hero->set_layer(8);
+    steps(2);
+    EXPECT_TRUE(log->events.empty());
+    c.readmit(physics(), *hero);
+    steps(2);
+    EXPECT_EQ(log->events, (std::vector<std::string>{"enter:Hero", "stay:Hero"}));
+    world.destroy(volume);
+    world.destroy(hero);
+    steps(1);
+  }
+}
+
 TEST_F(Triggers, ACallbackThatThrowsIsLoggedAndOthersStillHear) {
   struct Throws : engine::Behaviour<Throws> {
     void on_trigger_enter(engine::Collider&) override { throw std::runtime_error("boom"); }

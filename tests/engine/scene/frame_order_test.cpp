@@ -1,6 +1,7 @@
 // When each callback, wait and delayed call lands, frame by frame.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -312,4 +313,60 @@ TEST_F(FrameOrderTest, OverriddenCallbacksLandEveryFrameBesideEmptyOnes) {
     frames(1);  // 2/60, 3/60 and 4/60 s: each crosses one fixed step
     EXPECT_EQ(take(), (V{"fixed gui", "tick", "tick", "late tick", "gui"})) << "frame " << i + 2;
   }
+}
+
+// The update pass follows the objects in the order they were made, and each
+// object's components in the order they were added, while objects and
+// components come and go between frames and during the pass itself.
+TEST_F(FrameOrderTest, UpdatePassKeepsObjectOrderAsObjectsAndComponentsComeAndGo) {
+  struct Named : engine::Behaviour<Named> {
+    std::string name;
+    std::function<void(Named&)> on_update;
+    void update() override {
+      trace(name);
+      if (on_update) std::exchange(on_update, nullptr)(*this);
+    }
+  };
+  auto named = [](engine::GameObject* g, std::string name) {
+    auto* n = g->add<Named>();
+    n->name = std::move(name);
+    return n;
+  };
+  auto* a = make("a");
+  auto* b = make("b");
+  named(a, "a1");
+  named(b, "b1");
+  frames(1);
+  EXPECT_EQ(take(), (V{"a1", "b1"}));
+
+  // Added later to the older object: still before the newer object's.
+  named(a, "a2");
+  frames(1);
+  EXPECT_EQ(take(), (V{"a1", "a2", "b1"}));
+
+  // Made and added during the pass: from the next frame on, in order.
+  named(b, "b2")->on_update = [&](Named&) {
+    named(make("c"), "c1");
+    named(a, "a3");
+  };
+  frames(1);
+  EXPECT_EQ(take(), (V{"a1", "a2", "b1", "b2"}));
+  frames(1);
+  EXPECT_EQ(take(), (V{"a1", "a2", "a3", "b1", "b2", "c1"}));
+
+  // A component and an object destroyed: gone from the next frame on.
+  world.destroy(a->components()[1].get());
+  world.destroy(b);
+  frames(1);
+  EXPECT_EQ(take(), (V{"a1", "a2", "a3", "b1", "b2", "c1"}));
+  frames(1);
+  EXPECT_EQ(take(), (V{"a1", "a3", "c1"}));
+
+  // Deactivated and disabled: passed by, and back in place once active.
+  a->set_active(false);
+  frames(1);
+  EXPECT_EQ(take(), (V{"c1"}));
+  a->set_active(true);
+  frames(1);
+  EXPECT_EQ(take(), (V{"a1", "a3", "c1"}));
 }
