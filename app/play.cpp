@@ -17,6 +17,8 @@
 #include "combat/pool_handler.h"
 #include "content/persistent_objects.h"
 #include "content/scenes.h"
+#include "content/scenes/dragon_hunt.h"
+#include "content/scenes/wave_level.h"
 #include "core/constants.h"
 #include "core/methods.h"
 #include "core/preference_manager.h"
@@ -85,6 +87,22 @@ bool parse_result(const std::string& text, int& level, bool& won) {
   level = std::stoi(text.substr(i, digits - i));
   won = rest == ":Success";
   return true;
+}
+
+// The mode a result belongs to: the hunt and the wave by their scene, the
+// rest by the mode the menu or the command chose.
+std::string result_mode(const engine::World& world) {
+  if (world.active_scene() == content::kDragonHuntSceneName) return "dragon hunt";
+  if (world.active_scene() == content::kWaveLevelSceneName) return "wave";
+  switch (Constants::SelectedGameMode) {
+    case Constants::GAME_MODE::RIOT:
+      return "riot";
+    case Constants::GAME_MODE::SURVIVAL:
+      return "survival";
+    case Constants::GAME_MODE::ESCAPE:
+      break;
+  }
+  return "escape";
 }
 
 std::string fixed2(double v) {
@@ -245,6 +263,7 @@ bool PlayRun::start() {
     LevelResult r;
     if (parse_result(e.text, r.level, r.won)) {
       r.seconds = world_->time().time();
+      r.mode = result_mode(*world_);
       if (!r.won && pilot_) r.note = pilot_->loss_note();
       report_.results.push_back(r);
     }
@@ -383,6 +402,7 @@ void PlayRun::note_hunt_result() {
     r.level = Constants::Selected_Level;
     r.won = !Constants::isGameOver;
     r.seconds = world.time().time();
+    r.mode = result_mode(world);
     if (!r.won && pilot_) r.note = pilot_->loss_note();
     report_.results.push_back(r);
   }
@@ -410,7 +430,7 @@ PlayReport PlayRun::finish() {
     out_ << "results:\n";
     if (report_.results.empty()) out_ << "  none\n";
     for (const LevelResult& r : report_.results)
-      out_ << "  level " << r.level << ": " << (r.won ? "won" : "lost") << " at "
+      out_ << "  level " << r.level << " (" << r.mode << "): " << (r.won ? "won" : "lost") << " at "
            << fixed2(r.seconds) << " s" << (r.note.empty() ? "" : ": " + r.note) << "\n";
   }
 

@@ -47,6 +47,7 @@ struct LevelResult {
   bool won = false;
   double seconds = 0;  // game time of the result
   std::string note;    // after a loss under the autopilot: what it was up against
+  std::string mode;    // "escape", "survival", "riot", "wave" or "dragon hunt"
   bool operator==(const LevelResult&) const = default;
 };
 

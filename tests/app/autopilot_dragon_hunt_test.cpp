@@ -44,10 +44,11 @@ TEST(DragonHuntAutopilot, WinsTheFirstContractAfterTheTutorialAndItsRecordingRep
   ASSERT_EQ(played.exit_code, 0) << played.ending << "\n" << err.str();
   ASSERT_EQ(played.results.size(), 1u);
   EXPECT_EQ(played.results[0].level, -1);
+  EXPECT_EQ(played.results[0].mode, "dragon hunt");
   EXPECT_TRUE(played.results[0].won);
   EXPECT_TRUE(changed(played, "GameTutorial: (none) -> 1"));
   EXPECT_TRUE(changed(played, "RandomLevel: (none) -> 2"));
-  EXPECT_NE(out.str().find("level -1: won"), std::string::npos);
+  EXPECT_NE(out.str().find("level -1 (dragon hunt): won"), std::string::npos);
   ASSERT_FALSE(played.recording.inputs.events.empty());
 
   std::string why;

@@ -53,6 +53,7 @@ TEST_P(EveryEscapeLevel, IsWonByTheAutopilotOnAFreshSave) {
   ASSERT_EQ(r.results.size(), 1u) << "level " << level << " did not end: " << r.ending;
   const app::LevelResult& result = r.results.front();
   EXPECT_EQ(result.level, level);
+  EXPECT_EQ(result.mode, "escape");
   EXPECT_TRUE(result.won) << "level " << level << " was lost at " << result.seconds
                           << " s: " << result.note;
   EXPECT_EQ(r.exit_code, 0) << err.str();
@@ -106,8 +107,8 @@ TEST(Autopilot, GoesOnWithNextThroughTheTutorialRun) {
   std::ostringstream out, err;
   app::PlayReport r = app::run_play(autopilot_in_level(1, 2), out, err);
   ASSERT_EQ(r.results.size(), 2u) << r.ending << "\n" << out.str();
-  EXPECT_EQ(r.results[0], (app::LevelResult{1, true, r.results[0].seconds, ""}));
-  EXPECT_EQ(r.results[1], (app::LevelResult{2, true, r.results[1].seconds, ""}));
+  EXPECT_EQ(r.results[0], (app::LevelResult{1, true, r.results[0].seconds, "", "escape"}));
+  EXPECT_EQ(r.results[1], (app::LevelResult{2, true, r.results[1].seconds, "", "escape"}));
   EXPECT_NE(out.str().find("scene: LoadingScene"), std::string::npos);
   EXPECT_NE(std::find(r.changed.begin(), r.changed.end(), "EscapeLevel: (none) -> 3"),
             r.changed.end());

@@ -11,6 +11,8 @@ TEST(WaveAutopilot, WinsLevelOneSavesItAndItsRecordingReplaysFrameForFrame) {
   EXPECT_TRUE(vtest::has_text(played.events, "Mission1:Success"));
   EXPECT_FALSE(vtest::has_text(played.events, "Mission1:Fail"));
   EXPECT_TRUE(vtest::has_text(played.changed, "Level: (none) -> 1"));
+  ASSERT_FALSE(played.results.empty());
+  EXPECT_EQ(played.results.front().mode, "wave");
 }
 
 }  // namespace

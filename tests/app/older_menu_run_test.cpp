@@ -91,6 +91,7 @@ TEST(OlderMenuRun, TheAutopilotPlaysTheFirstRiotNightFromTheOlderMenuAndTheRecor
   EXPECT_EQ(played.exit_code, 0) << played.ending << "\n" << err.str();
   ASSERT_EQ(played.results.size(), 1u) << played.ending;
   EXPECT_EQ(played.results[0].level, 1);
+  EXPECT_EQ(played.results[0].mode, "riot");
   EXPECT_TRUE(played.results[0].won) << played.results[0].note;
   EXPECT_NE(std::find(played.events.begin(), played.events.end(),
                       "SplashStart:MainMenuScreen:PlayButtonMainMenu:MissionScreen:Mission1"),

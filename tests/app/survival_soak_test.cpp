@@ -83,7 +83,10 @@ TEST(SurvivalSoak, LiveObjectsAndRoutinesStayFlatOverALongRun) {
   }
   app::PlayReport report = run.finish();
   int deaths = 0;
-  for (const app::LevelResult& r : report.results) deaths += !r.won;
+  for (const app::LevelResult& r : report.results) {
+    deaths += !r.won;
+    EXPECT_EQ(r.mode, "survival") << "level " << r.level;
+  }
 
   ASSERT_GE(samples.size(), 3u) << report.ending;
   EXPECT_GE(world.time().unscaled_time(), length - 1) << "the run lasted its whole length";
