@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/autopilot.h"
+#include "content/scenes/dragon_hunt.h"
 #include "engine/input/input_driver.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -66,8 +67,11 @@ DragonController* quarry(engine::World& world, Vec3 from) {
 
 }  // namespace
 
+// Only the hunt scene builds its behaviour; the name is asked first so that
+// other scenes' frames do not walk every object looking for it.
 bool Autopilot::hunt_in_charge() const {
-  return world_.find_object_of_type<DragonsSceneBehaviour>() != nullptr;
+  return world_.active_scene() == content::kDragonHuntSceneName &&
+         world_.find_object_of_type<DragonsSceneBehaviour>() != nullptr;
 }
 
 void Autopilot::hunt_axes(float x, float y) {

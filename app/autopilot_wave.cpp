@@ -2,6 +2,7 @@
 // gunner stands at his post it presses his fire button four times a second
 // for as long as a unit tagged "enemy" is about (the gun homes on one).
 #include "app/autopilot.h"
+#include "content/scenes/wave_level.h"
 #include "engine/input/input_driver.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -21,8 +22,11 @@ PlayerScript_old* gunner(engine::World& world) {
 }  // namespace
 
 // The level's handler marks a wave level; other modes have the gunner too.
+// Only the wave scene builds the handler; the name is asked first so that other
+// scenes' frames do not walk every object looking for it.
 bool Autopilot::wave_in_charge() const {
-  return world_.find_object_of_type<LevelSwitchHandler>() != nullptr;
+  return world_.active_scene() == content::kWaveLevelSceneName &&
+         world_.find_object_of_type<LevelSwitchHandler>() != nullptr;
 }
 
 void Autopilot::play_wave() {
