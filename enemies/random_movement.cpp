@@ -56,10 +56,9 @@ engine::Routine RandomMovement::points() {
 void RandomMovement::update() {
   if (!isOnPath) return;
   if (currentPathPercentage > 1) {
-    if (loop)
-      currentPathPercentage = 0;
-    else
-      game_object().send_message("AnimationEnded");
+    // Without a loop the mover rests at the path's end. Nothing in the game
+    // listens for the end, so no message is sent for it each frame.
+    if (loop) currentPathPercentage = 0;
     return;
   }
   currentPathPercentage += time > 0 ? world().time().delta_time() / time : 1;

@@ -94,7 +94,8 @@ void build_props_yard(engine::World& world) {
 
   // --- the keypad's locker door ---------------------------------------------------------
   EnterLockerCode* pad = build_keypad_panel(world, *canvas);
-  GameObject* lockerDoor = block(world, "LockerDoor", Layout::locker + Vec3{0, 0.2f, 3}, {1, 2, 0.1f});
+  GameObject* lockerDoor =
+      block(world, "LockerDoor", Layout::locker + Vec3{0, 0.2f, 3}, {1, 2, 0.1f});
   still(*lockerDoor, false);
   pad->door = lockerDoor;
 
