@@ -54,6 +54,7 @@ function(vostrand_test_folders root)
     string(REPLACE "/" "_" name "test_${rel}")
     file(GLOB src CONFIGURE_DEPENDS ${d}/*.cpp)
     add_executable(${name} ${src})
+    target_link_options(${name} PRIVATE ${VOSTRAND_TEST_LINK_OPTIONS})
     # An engine folder's tests link only that module, so one module's work in
     # progress never blocks another's tests; everything else links the game.
     set(lib vostrand_game)
