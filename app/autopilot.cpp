@@ -336,6 +336,7 @@ void Autopilot::play() {
   if (props(*hero)) return;
   if (story_holds(*hero)) return;
   if (riot(*hero)) return;
+  if (survival(*hero, guard, guard_d)) return;
   GameObject* target = arrow_target(*hero);
   if (shoot(*hero, target ? nullptr : guard)) return;
   if (hero_actions(*hero)) return;

@@ -56,6 +56,12 @@ class Autopilot {
   // The older menu and the riot nights (autopilot_riot.cpp).
   bool older_menu();
   bool riot(engine::GameObject& hero);
+  // A survival run (autopilot_survival.cpp): stands its ground and fights
+  // each guard that comes, until the hero falls.
+  bool survival(engine::GameObject& hero, engine::GameObject* guard, float guard_distance);
+  // Until the mission has started the hero stays put and the mission start
+  // is pressed; true while that takes the frame.
+  bool start_mission_first();
   std::string mode_;
   friend class AutopilotShop;  // taps through the same reaction rules
   enum class Screen { Menu, Begin, Play, Ending, Tank, Hunt, Wave, Result };

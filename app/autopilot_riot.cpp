@@ -10,6 +10,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "level_flow/animate_tween_using_position_array.h"
+#include "level_flow/begin_screen.h"
+#include "level_flow/hud_script_old.h"
 
 namespace app {
 
@@ -54,8 +56,24 @@ bool Autopilot::older_menu() {
   return true;
 }
 
+bool Autopilot::start_mission_first() {
+  // The riot scene starts its mission on the earlier HUD, the gameplay scene
+  // on its mission start panel.
+  bool started = true;
+  if (world_.active_scene() == Constants::SceneName::Riot) {
+    if (auto* hud = world_.find_object_of_type<HudScript_old>()) started = hud->missionStarted;
+  } else if (auto* begin = world_.find_object_of_type<BeginScreen>()) {
+    started = begin->missionStarted;
+  }
+  if (started) return false;
+  let_go();
+  doing_ = tap("BeginButton") ? "on the mission start screen" : "waiting for the mission start";
+  return true;
+}
+
 bool Autopilot::riot(GameObject& hero) {
   if (world_.active_scene() != Constants::SceneName::Riot) return false;
+  if (start_mission_first()) return true;
   // A message holds the game still until its continue.
   if (world_.time().time_scale() == 0 && tap("MessageContinue")) {
     let_go();

@@ -451,9 +451,12 @@ PlayReport PlayRun::finish() {
 
   if (pilot_) {
     // Unattended, the run counts as done when it got every asked-for result
-    // and the last one is a win.
+    // and the last one is a win. A survival run has no win: it is done when
+    // the hero has fallen.
     const bool enough = o_.levels <= 0 || static_cast<int>(report_.results.size()) >= o_.levels;
-    if (!enough || report_.results.empty() || !report_.results.back().won) report_.exit_code = 1;
+    const bool ended_well = !report_.results.empty() && (report_.results.back().won ||
+                                                         report_.results.back().mode == "survival");
+    if (!enough || !ended_well) report_.exit_code = 1;
   }
 
   if (!o_.record_path.empty()) {

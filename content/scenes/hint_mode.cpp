@@ -22,6 +22,7 @@
 #include "level_content/done_laser_blinking.h"
 #include "level_content/player_escape.h"
 #include "level_flow/animate_tween_using_position_array.h"
+#include "level_flow/begin_screen.h"
 #include "level_flow/enemy_spawn_manager.h"
 #include "level_flow/hint_desc.h"
 #include "level_flow/hud_script_old.h"
@@ -207,9 +208,12 @@ void build_hint_mode(engine::World& world) {
   auto* old = world.find_object_of_type<HudScript_old>(true);
   b->HUDscript = old;
   // The mission start also starts the earlier HUD, which wakes the night's guards.
-  if (GameObject* begin = world.find("BeginButton"))
-    if (auto* press = begin->get<engine::Button>(); press && old)
-      press->bind(old, "onMissionContinuePressed");
+  // The button stays hidden for its first seconds, so it is found through
+  // its screen rather than by name.
+  if (auto* screen = world.find_object_of_type<BeginScreen>(true))
+    if (GameObject* begin = screen->beginButton.get())
+      if (auto* press = begin->get<engine::Button>(); press && old)
+        press->bind(old, "onMissionContinuePressed");
   if (hero) build_message_panel(world, *hero);
 }
 

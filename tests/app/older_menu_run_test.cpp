@@ -11,6 +11,7 @@
 #include "engine/input/input_driver.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text_mesh.h"
 
 namespace {
 
@@ -34,6 +35,20 @@ app::PlayOptions older_menu(const fs::path& save) {
   o.scene = "MainMenu";
   o.quiet_log = true;
   o.seconds = 60;
+  return o;
+}
+
+// Two finished-tutorial saves in `dir`, one to play on and one to replay on,
+// and the options of one autopilot result in `mode` from the older menu.
+app::PlayOptions autopilot_in(const fs::path& dir, const char* mode) {
+  fs::create_directories(dir);
+  write_finished_tutorials_save(dir / "played.sqlite3");
+  write_finished_tutorials_save(dir / "replayed.sqlite3");
+  app::PlayOptions o = older_menu(dir / "played.sqlite3");
+  o.seconds = 0;
+  o.autopilot = true;
+  o.mode = mode;
+  o.levels = 1;
   return o;
 }
 
@@ -78,14 +93,7 @@ TEST(OlderMenuRun, BackFromTheLevelsAndBackAgainQuitsTheGameAndTheRunEndsWell) {
 
 TEST(OlderMenuRun, TheAutopilotPlaysTheFirstRiotNightFromTheOlderMenuAndTheRecordingReplays) {
   const fs::path dir = fs::temp_directory_path() / "vostrand_older_menu_riot";
-  fs::create_directories(dir);
-  write_finished_tutorials_save(dir / "played.sqlite3");
-  write_finished_tutorials_save(dir / "replayed.sqlite3");
-  app::PlayOptions o = older_menu(dir / "played.sqlite3");
-  o.seconds = 0;
-  o.autopilot = true;
-  o.mode = "riot";
-  o.levels = 1;
+  app::PlayOptions o = autopilot_in(dir, "riot");
   std::ostringstream out, err;
   app::PlayReport played = app::run_play(o, out, err);
   EXPECT_EQ(played.exit_code, 0) << played.ending << "\n" << err.str();
@@ -106,6 +114,67 @@ TEST(OlderMenuRun, TheAutopilotPlaysTheFirstRiotNightFromTheOlderMenuAndTheRecor
   app::PlayReport replayed = app::run_play(again, out2, err2);
   EXPECT_EQ(replayed.results, played.results) << err2.str();
   EXPECT_EQ(replayed.frames, played.frames);
+  fs::remove_all(dir);
+}
+
+TEST(OlderMenuRun, TheAutopilotFightsOneSurvivalRunToItsEndAndTheOlderMenuShowsItsCounts) {
+  const fs::path dir = fs::temp_directory_path() / "vostrand_older_menu_survival";
+  app::PlayOptions o = autopilot_in(dir, "survival");
+  std::ostringstream out, err;
+  app::PlayReport played = app::run_play(o, out, err);
+  EXPECT_EQ(played.exit_code, 0) << played.ending << "\n" << err.str() << out.str();
+  ASSERT_EQ(played.results.size(), 1u) << played.ending;
+  EXPECT_EQ(played.results[0].level, 1);
+  EXPECT_EQ(played.results[0].mode, "survival");
+  EXPECT_FALSE(played.results[0].won) << "a survival run ends only when the hero falls";
+  EXPECT_NE(out.str().find("scene: LoadingScene"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("scene: Quorvale"), std::string::npos) << out.str();
+
+  // The run's kills are its last score and, on a fresh save, its best.
+  auto saved = [&](const std::string& key) {
+    const std::string head = key + ": (none) -> ";
+    for (const std::string& line : played.changed)
+      if (line.rfind(head, 0) == 0) return std::stoi(line.substr(head.size()));
+    return -1;
+  };
+  const int kills = saved("SurvLast");
+  EXPECT_GT(kills, 0) << "the autopilot fought before it fell";
+  EXPECT_EQ(saved("SurvMax"), kills);
+
+  app::PlayOptions again = older_menu(dir / "replayed.sqlite3");
+  again.seconds = 0;
+  again.replay = played.recording;
+  std::ostringstream out2, err2;
+  app::PlayReport replayed = app::run_play(again, out2, err2);
+  ASSERT_EQ(replayed.results.size(), 1u) << err2.str();
+  // Without the autopilot a replay has no note on what brought the hero down.
+  EXPECT_EQ(replayed.results[0].seconds, played.results[0].seconds);
+  EXPECT_EQ(replayed.results[0].mode, "survival");
+  EXPECT_FALSE(replayed.results[0].won);
+  EXPECT_EQ(replayed.frames, played.frames);
+  EXPECT_EQ(replayed.changed, played.changed);
+
+  // Back in the older menu on the same save, the survival caption shows both counts.
+  app::PlayOptions menu = older_menu(dir / "played.sqlite3");
+  std::ostringstream out3, err3;
+  app::PlayRun run(menu, out3, err3);
+  ASSERT_TRUE(run.start()) << err3.str();
+  engine::World& world = run.world();
+  auto play_for = [&](double s) {
+    for (int i = 0; i < static_cast<int>(s / world.options().frame_time); ++i)
+      ASSERT_TRUE(run.step()) << run.report().ending;
+  };
+  play_for(1);
+  world.service<engine::InputDriver>().press_ui_button("MainMenu/Play");
+  play_for(1);
+  auto caption = [&](const char* name) {
+    engine::GameObject* g = world.find(std::string("MainMenu/LevelsMain/ModeObj/Survival/") + name);
+    auto* t = g ? g->get<engine::TextMesh>() : nullptr;
+    return t ? t->text : std::string("<none>");
+  };
+  EXPECT_EQ(caption("SurvLast"), std::to_string(kills));
+  EXPECT_EQ(caption("SurvMax"), std::to_string(kills));
+  run.finish();
   fs::remove_all(dir);
 }
 

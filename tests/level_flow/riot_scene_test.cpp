@@ -87,6 +87,18 @@ TEST_F(RiotScene, ANightPlacesItsGuardsAsleepInFileOrderWithItsTextAndCountdown)
   }
 }
 
+TEST_F(RiotScene, TheMissionStartButtonStartsTheEarlierHudWhichWakesTheGuards) {
+  EnemySpawnManager* b = night(2);
+  ASSERT_TRUE(b);
+  auto& ui = world.service<engine::UiSystem>();
+  EXPECT_FALSE(ui.press("BeginButton")) << "the button shows only after its first seconds";
+  ASSERT_TRUE(until([&] { return ui.press("BeginButton"); }, 6));
+  frames(2);
+  EXPECT_TRUE(hud()->missionStarted);
+  ASSERT_FALSE(b->enemies().empty());
+  for (const auto& ref : b->enemies()) EXPECT_TRUE(ref->get<AIController>()->isEnabled);
+}
+
 TEST_F(RiotScene, TheFirstTouchOfTheEscapePointWinsTheNightOnce) {
   prefs().set_int("RiotLevel", 3);
   EnemySpawnManager* b = night(3);
