@@ -6,6 +6,7 @@
 #include <DetourPathCorridor.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -56,6 +57,10 @@ Vec3 flat(Vec3 v) {
 bool finite(Vec3 v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
+// Kept answers match only the very same coordinates.
+bool same_bits(Vec3 a, Vec3 b) {
+  return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
+}
 
 std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t n) {
   const auto* p = static_cast<const unsigned char*>(data);
@@ -96,6 +101,32 @@ struct NavMesh::Impl {
   std::uint64_t next_seq = 1;
   std::vector<std::pair<std::uint64_t, std::shared_ptr<const NavBakeResult>>> cache;
 
+  // Queries on an unchanged mesh are pure, and the same ones come every
+  // frame: the guiding arrow and the autopilot both plan from the hero to one
+  // goal, and agents keep heading to the same waypoints. The destination
+  // search box is wide and costs more than the path itself, so recent answers
+  // are kept, keyed by the exact coordinates, and dropped with the mesh.
+  std::uint64_t mesh_generation = 1;
+  struct NearestAnswer {
+    std::uint64_t generation = 0;
+    const float* extents = nullptr;
+    Vec3 p;
+    bool found = false;
+    dtPolyRef ref = 0;
+    Vec3 at;
+  };
+  std::array<NearestAnswer, 8> nearest_answers;
+  std::size_t next_nearest_answer = 0;
+  struct PathAnswer {
+    std::uint64_t generation = 0;
+    Vec3 from, to;
+    NavPathStatus status = NavPathStatus::Invalid;
+    std::vector<Vec3> corners;
+  };
+  std::array<PathAnswer, 4> path_answers;
+  std::size_t next_path_answer = 0;
+  dtPathCorridor scratch_corridor;
+
   // Scratch buffers for one agent at a time.
   std::vector<dtPolyRef> path = std::vector<dtPolyRef>(kMaxPath);
   float corner_verts[kMaxCorners * 3];
@@ -112,12 +143,32 @@ struct NavMesh::Impl {
     return true;
   }
 
+  // nearest() through the kept answers.
+  bool nearest_kept(Vec3 p, const float* extents, dtPolyRef& ref, Vec3& out) {
+    if (!query || !finite(p)) return false;
+    for (const NearestAnswer& a : nearest_answers)
+      if (a.generation == mesh_generation && a.extents == extents && same_bits(a.p, p)) {
+        ref = a.ref;
+        out = a.at;
+        return a.found;
+      }
+    NearestAnswer& a = nearest_answers[next_nearest_answer];
+    next_nearest_answer = (next_nearest_answer + 1) % nearest_answers.size();
+    a.found = nearest(p, extents, a.ref, a.at);
+    a.generation = mesh_generation;
+    a.extents = extents;
+    a.p = p;
+    ref = a.ref;
+    out = a.at;
+    return a.found;
+  }
+
   // Plans a path from the agent's place to `target`; the corridor then runs
   // from start to the reachable point nearest the target.
   NavPathStatus plan(dtPathCorridor& corridor, dtPolyRef start, Vec3 from, Vec3 target) {
     dtPolyRef end = 0;
     Vec3 end_pt;
-    if (!nearest(target, kDestinationExtents, end, end_pt)) return NavPathStatus::Invalid;
+    if (!nearest_kept(target, kDestinationExtents, end, end_pt)) return NavPathStatus::Invalid;
     float a[3], b[3];
     to_f(from, a);
     to_f(end_pt, b);
@@ -242,6 +293,7 @@ struct NavMesh::Impl {
 NavMesh::NavMesh(World& world) : world_(world), impl_(std::make_unique<Impl>()) {
   impl_->filter.setIncludeFlags(0xffff);
   impl_->filter.setExcludeFlags(0);
+  impl_->scratch_corridor.init(kMaxPath);
 }
 
 NavMesh::~NavMesh() = default;
@@ -320,12 +372,14 @@ bool NavMesh::load(const std::vector<std::uint8_t>& data) {
   if (!query || dtStatusFailed(query->init(mesh.get(), kMaxNodes))) return false;
   impl_->query = std::move(query);
   impl_->mesh = std::move(mesh);
+  ++impl_->mesh_generation;
   return true;
 }
 
 void NavMesh::clear() {
   impl_->query.reset();
   impl_->mesh.reset();
+  ++impl_->mesh_generation;
   impl_->polygons = 0;
   // Agents keep their places but lose the mesh under them.
   for (int s : impl_->order) {
@@ -357,16 +411,27 @@ bool NavMesh::sample_position(Vec3 p, float max_dist, Vec3& out) const {
 }
 
 NavPathStatus NavMesh::calculate_path(Vec3 from, Vec3 to, std::vector<Vec3>& corners) const {
-  corners.clear();
+  Impl& m = *impl_;
+  for (const Impl::PathAnswer& a : m.path_answers)
+    if (a.generation == m.mesh_generation && same_bits(a.from, from) && same_bits(a.to, to)) {
+      corners = a.corners;
+      return a.status;
+    }
+  Impl::PathAnswer& a = m.path_answers[m.next_path_answer];
+  m.next_path_answer = (m.next_path_answer + 1) % m.path_answers.size();
+  a.generation = m.mesh_generation;
+  a.from = from;
+  a.to = to;
+  a.corners.clear();
+  a.status = NavPathStatus::Invalid;
   dtPolyRef start;
   Vec3 start_pt;
-  if (!impl_->nearest(from, kPlaceExtents, start, start_pt)) return NavPathStatus::Invalid;
-  dtPathCorridor corridor;
-  corridor.init(kMaxPath);
-  NavPathStatus status = impl_->plan(corridor, start, start_pt, to);
-  if (status == NavPathStatus::Invalid) return status;
-  impl_->corners(corridor, corners);
-  return status;
+  if (m.nearest(from, kPlaceExtents, start, start_pt)) {
+    a.status = m.plan(m.scratch_corridor, start, start_pt, to);
+    if (a.status != NavPathStatus::Invalid) m.corners(m.scratch_corridor, a.corners);
+  }
+  corners = a.corners;
+  return a.status;
 }
 
 bool NavMesh::raycast(Vec3 from, Vec3 to, Vec3& hit) const {

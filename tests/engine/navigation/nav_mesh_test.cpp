@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "tests/engine/navigation/l_corridor.h"
@@ -31,6 +33,16 @@ void expect_path_on_floor(const std::vector<Vec3>& corners, float margin) {
       EXPECT_TRUE(LCorridor::over_floor(p, margin))
           << "segment " << i << " leaves the floor at " << engine::to_string(p);
     }
+}
+
+// Corner for corner, to the last bit.
+void expect_same_corners(const std::vector<Vec3>& got, const std::vector<Vec3>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t k = 0; k < got.size(); ++k) {
+    EXPECT_EQ(got[k].x, want[k].x) << "corner " << k;
+    EXPECT_EQ(got[k].y, want[k].y) << "corner " << k;
+    EXPECT_EQ(got[k].z, want[k].z) << "corner " << k;
+  }
 }
 
 class NavMeshTest : public vtest::SceneTest {
@@ -160,6 +172,79 @@ TEST_F(NavMeshTest, RebakingTheSameGeometryReusesTheFirstBake) {
   Vec3 out;
   ASSERT_TRUE(nav.sample_position({5, 0, 0.2f}, 2, out));
   EXPECT_GT(out.z, 0.9f) << "a wider agent keeps farther from the wall";
+}
+
+// The same path asked for again, among others, on an unchanged mesh: the
+// very answer a mesh that never saw a query gives.
+TEST_F(NavMeshTest, RepeatedPathsMatchAFreshMeshsAnswers) {
+  NavGeometry g = LCorridor::geometry();
+  g.add_box({40, -0.25f, 40}, {3, 0.25f, 3}, true);
+  ASSERT_TRUE(nav.bake_from(g));
+  const std::pair<Vec3, Vec3> queries[] = {
+      {LCorridor::kStart, LCorridor::kEnd},
+      {LCorridor::kEnd, LCorridor::kStart},
+      {{5, 0, 2}, {8, 0, 8}},
+      {LCorridor::kStart, {40, 0, 40}},
+      {{5, 0, 2}, {200, 0, 200}},
+      {{-50, 0, -50}, LCorridor::kEnd},
+      {{18, 0, 10}, {3, 0, 3}},
+      {LCorridor::kStart, {-0.0f, 0, 2}},
+      {LCorridor::kStart, {0.0f, 0, 2}},
+  };
+  struct Answer {
+    NavPathStatus status;
+    std::vector<Vec3> corners;
+  };
+  std::vector<Answer> fresh;
+  for (auto [from, to] : queries) {
+    NavMesh alone(world);
+    alone.bake_from(g);
+    Answer a;
+    a.status = alone.calculate_path(from, to, a.corners);
+    fresh.push_back(a);
+  }
+  for (int round = 0; round < 3; ++round)
+    for (std::size_t i = 0; i < std::size(queries); ++i) {
+      SCOPED_TRACE(testing::Message() << "round " << round << ", query " << i);
+      std::vector<Vec3> corners{Vec3(99, 99, 99)};
+      EXPECT_EQ(nav.calculate_path(queries[i].first, queries[i].second, corners), fresh[i].status);
+      expect_same_corners(corners, fresh[i].corners);
+    }
+}
+
+// A path asked for before the mesh changed is planned afresh on the new one,
+// and so is the point nearest an off-mesh goal.
+TEST_F(NavMeshTest, PathsAreReplannedWhenTheMeshChanges) {
+  NavGeometry open_floor;
+  open_floor.add_box({10, -0.25f, 10}, {10, 0.25f, 10}, true);
+  const Vec3 in_the_quarter{8, 0, 8};  // off the L, on the open floor
+  std::vector<Vec3> corners;
+
+  ASSERT_TRUE(nav.bake_from(LCorridor::geometry()));
+  ASSERT_EQ(nav.calculate_path(LCorridor::kStart, LCorridor::kEnd, corners),
+            NavPathStatus::Complete);
+  const std::vector<Vec3> round_the_corner = corners;
+  EXPECT_GE(round_the_corner.size(), 3u);
+  ASSERT_NE(nav.calculate_path(LCorridor::kStart, in_the_quarter, corners), NavPathStatus::Invalid);
+  EXPECT_LT(corners.back().z, 4.0f) << "the L's nearest point to the goal is on its first leg";
+
+  ASSERT_TRUE(nav.bake_from(open_floor));
+  ASSERT_EQ(nav.calculate_path(LCorridor::kStart, LCorridor::kEnd, corners),
+            NavPathStatus::Complete);
+  EXPECT_EQ(corners.size(), 2u) << "nothing in the way on the open floor";
+  ASSERT_EQ(nav.calculate_path(LCorridor::kStart, in_the_quarter, corners),
+            NavPathStatus::Complete);
+  EXPECT_NEAR(corners.back().z, in_the_quarter.z, 0.05f);
+
+  nav.clear();
+  EXPECT_EQ(nav.calculate_path(LCorridor::kStart, LCorridor::kEnd, corners),
+            NavPathStatus::Invalid);
+  EXPECT_TRUE(corners.empty());
+
+  ASSERT_TRUE(nav.bake_from(LCorridor::geometry()));
+  ASSERT_EQ(nav.calculate_path(LCorridor::kStart, LCorridor::kEnd, corners),
+            NavPathStatus::Complete);
+  expect_same_corners(corners, round_the_corner);
 }
 
 }  // namespace
