@@ -411,7 +411,7 @@ void Autopilot::walk_to(GameObject& hero, Vec3 goal, const std::string& name, bo
     ++sidesteps_;
   }
 
-  Vec3 dir = next - at;
+  Vec3 dir = keep_clear(at, next - at);
   if (now() < sidestep_until_) {
     Vec3 side = engine::cross(Vec3::up(), flat(dir));
     dir = (sidesteps_ % 2 ? side : side * -1.0f) + flat(dir) * -0.3f;

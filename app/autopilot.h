@@ -139,6 +139,9 @@ class Autopilot {
   bool story(engine::GameObject& hero);
   // While a story plays one of its moves on him, he waits.
   bool story_holds(engine::GameObject& hero);
+  // The way `dir` from `at`, bent round what a story leaves where touching
+  // it would give him away (the points of a luggage belt).
+  engine::Vec3 keep_clear(engine::Vec3 at, engine::Vec3 dir) const;
   // --- end of level stories -----------------------------------------------------------
 
   // --- the in-level lessons (autopilot_tutorial.cpp) --------------------------------

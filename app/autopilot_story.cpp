@@ -4,6 +4,7 @@
 #include "app/autopilot.h"
 #include "core/constants.h"
 #include "engine/animation/animator.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -21,7 +22,54 @@ engine::GameObject* waiting(engine::World& world, const std::string& tag) {
   return c && c->enabled() ? o : nullptr;
 }
 
+engine::Vec3 flat(engine::Vec3 v) {
+  return {v.x, 0, v.z};
+}
+float flat_distance(engine::Vec3 a, engine::Vec3 b) {
+  return flat(a - b).length();
+}
+
 }  // namespace
+
+engine::Vec3 Autopilot::keep_clear(engine::Vec3 at, engine::Vec3 dir) const {
+  // A belt point he touches takes a bag (or tells the passengers theirs is
+  // gone) and the guards come, so he walks round them: the nearest one in
+  // his way within a few steps sends him past its side, the side that is
+  // open and keeps closer to where he was going.
+  constexpr float kLook = 3.0f, kClear = 1.3f, kPass = 1.5f;
+  if (flat(dir).length() < 1e-4f) return dir;
+  const engine::Vec3 ahead = flat(dir).normalized();
+  const engine::GameObject* nearest = nullptr;
+  float best = kLook;
+  for (engine::GameObject* p : world_.find_all_with_tag("luggageOnCoveyer")) {
+    const engine::Vec3 rel = flat(p->transform().position() - at);
+    const float d = rel.length();
+    const float along = engine::dot(rel, ahead);
+    const float across = (rel - ahead * along).length();
+    if (d >= best || across > kClear || (along < 0 && d > kClear)) continue;
+    best = d;
+    nearest = p;
+  }
+  if (!nearest) return dir;
+  const engine::Vec3 point = nearest->transform().position();
+  const engine::Vec3 side = engine::cross(engine::Vec3::up(), ahead);
+  const engine::Vec3 onward = at + ahead * (2 * kLook);
+  auto& nav = world_.service<engine::NavMesh>();
+  float best_way = 1e9f;
+  engine::Vec3 way = dir;
+  for (float s : {1.0f, -1.0f}) {
+    engine::Vec3 pass = point + side * (s * kPass);
+    pass.y = at.y;
+    engine::Vec3 hit;
+    if (nav.has_mesh() && nav.raycast(at, pass, hit)) continue;  // a wall on that side
+    const float length = flat_distance(at, pass) + flat_distance(pass, onward);
+    if (length < best_way) {
+      best_way = length;
+      way = pass - at;
+    }
+  }
+  return flat(way);
+}
 
 bool Autopilot::story_holds(engine::GameObject& hero) {
   // The moves a story plays on him run to their end: a button pressed now

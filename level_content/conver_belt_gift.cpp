@@ -1,11 +1,10 @@
 #include "level_content/conver_belt_gift.h"
 
-#include <algorithm>
-
 #include "engine/core/math.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "level_content/move_gifts.h"
 
 void ConverBeltGift::StartGiftMachine() {
   start_routine(scroll());
@@ -42,14 +41,12 @@ void ConverBeltGift::carryStep() {
     engine::GameObject* gift = ref.get();
     if (!gift) continue;  // taken
     engine::Transform& t = gift->transform();
-    distance = engine::distance(t.position(), target->transform().position());
+    const engine::Vec3 goal = target->transform().position();
+    distance = engine::distance(t.position(), goal);
     distance2 = engine::distance(t.position(), end->transform().position());
     if (distance2 < kAtEnd)
       if (engine::GameObject* start = rePosition.get())
         t.set_position(start->transform().position());
-    // A gift already on the target has nowhere to go (and no distance to divide by).
-    if (distance <= 0) continue;
-    t.set_position(engine::lerp(t.position(), target->transform().position(),
-                                std::min(1.0f, kGiftSpeed / distance * dt)));
+    MoveGifts::step_toward(t, goal, distance, dt);
   }
 }

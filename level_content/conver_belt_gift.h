@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
+#include "level_content/move_gifts.h"
 
 namespace engine {
 class Renderer;
@@ -15,7 +16,7 @@ class Renderer;
 
 class ConverBeltGift : public engine::Behaviour<ConverBeltGift> {
  public:
-  static constexpr float kGiftSpeed = 0.3f;  // units a second
+  static constexpr float kGiftSpeed = MoveGifts::kSpeed;  // units a second
   static constexpr float kAtEnd = 0.2f;
 
   engine::Ref<engine::GameObject> giftTarget, giftTargetDown, rePosition, rePositionObj;

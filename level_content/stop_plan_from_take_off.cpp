@@ -1,13 +1,13 @@
 #include "level_content/stop_plan_from_take_off.h"
 
 #include "core/constants.h"
-#include "enemies/ai_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/kits/screen_fader.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "level_content/guard_alert.h"
 #include "level_content/level_ending.h"
 #include "player/controller_3d_example.h"
 
@@ -31,11 +31,7 @@ void StopPlanFromTakeOff::update() {
   }
   if (level_ending::goal_reached(hintTargetToExitControlTower)) {
     fadeAway("PlayerExitFromControlTower");
-    for (AIController* brain : world().find_objects_of_type<AIController>()) {
-      brain->runThreshold = 100;
-      brain->isNeedToChase = true;
-      brain->isAlert = true;
-    }
+    guard_alert::alert_every_guard(world());
   }
   if (allowPlanToTakeOff)
     if (engine::GameObject* p = plan.get())

@@ -13,24 +13,34 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "level_content/basket_throw.h"
 #include "level_content/bonus.h"
+#include "level_content/check_conveyer_belt_is_enpty.h"
 #include "level_content/conver_belt_gift.h"
+#include "level_content/conveyer_belt_controller.h"
 #include "level_content/disable_gift_collider.h"
 #include "level_content/enable_conveyer_belt.h"
 #include "level_content/escape_idea.h"
+#include "level_content/get_bag_from_conveyer_belt.h"
 #include "level_content/gift_machine.h"
 #include "level_content/girl_friend_flower.h"
 #include "level_content/girl_friend_hearts_on.h"
 #include "level_content/level3_cinematics.h"
+#include "level_content/metal_dector.h"
+#include "level_content/move_gifts.h"
+#include "level_content/played_on_level.h"
+#include "level_content/player_move_with_bag.h"
+#include "level_content/player_put_bag_on_metal_detector.h"
 #include "level_content/principle_basket_on_head.h"
 #include "level_content/stop_plan_from_take_off.h"
 #include "level_content/stop_player.h"
 #include "level_flow/hud_script.h"
+#include "level_flow/tavrik_escape.h"
 #include "player/controller_3d_example.h"
 #include "player/follow.h"
 
@@ -217,6 +227,83 @@ void level7(Story& k, GameObject& root) {
   blocker->add<disableGiftCollider>();
 }
 
+// A luggage hall: passengers wait along a belt in the north room, and the
+// way out of the south rooms runs through the security belt and a metal
+// detector. The hero comes with a bag of his own and puts it down at the
+// last hint.
+void level10(Story& k, GameObject& root) {
+  constexpr int kLevel = 10;
+  GameObject* stage = k.at(root, "Level10Story", {36, 0, 26});
+  stage->add<PlayedOnLevel>()->level = kLevel;
+
+  // The belt runs along the north wall, clear of every way through the room.
+  GameObject* belt = k.at(*stage, "LuggageBelt", {});
+  GameObject* beltEnd = k.at(*belt, "LuggageBeltEnd", {28, 0.6f, 23.2f});
+  GameObject* point = k.world.create_template("LuggagePoint");
+  point->set_tag("luggageOnCoveyer");
+  point->set_layer(kPickupLayer);
+  auto* reach = point->add<engine::SphereCollider>();
+  reach->is_trigger = true;
+  reach->radius = 0.4f;
+  point->add<CheckConveyerBeltIsEnpty>();
+  point->add<MoveGifts>()->target = beltEnd;
+  auto* feed = belt->add<ConveyerBeltController>();
+  feed->luggageGrandDaddy = belt;
+  feed->luggagePintPos = k.at(*belt, "LuggageBeltStart", {46, 0.6f, 23.2f});
+  feed->beltPoint = point;
+  // One kind of the five is not carried here: its points ride by empty.
+  for (const char* kind : {"Suitcase", "Backpack", "", "Duffel", "Trunk"})
+    feed->luggageList.emplace_back(*kind ? k.world.create_template(kind) : nullptr);
+
+  for (float x : {33.0f, 39.0f}) {
+    GameObject* p = k.person(*stage, "Passenger", {x, 0, 24.6f});
+    p->set_tag("conveyerPassenger");
+  }
+
+  auto* take = k.hero.add<GetBagFromConveyerBelt>();
+  GameObject* hand =
+      k.at(k.hero, "LuggageHand", k.hero.transform().transform_point({0.35f, 0.9f, 0.2f}));
+  take->playerHand = hand;
+  take->luggagePos = k.at(*hand, "LuggagePos", hand->transform().position());
+  take->luggageOnHeadPos =
+      k.at(*hand, "LuggageOnHeadPos", k.hero.transform().transform_point({0, 2, 0}));
+  take->playerAnimator = k.hero.get<engine::Animator>();
+  if (auto* objectives = k.hero.get<TavrikEscape>()) {
+    take->firingJoystick = objectives->firingJoystick;
+    take->guidingArrow = objectives->ArrowObject;
+  }
+
+  // His own bag, shown from the start of the level.
+  GameObject* own = k.at(*hand, "HeroBag", hand->transform().position(), false);
+  auto* carry = k.hero.add<PlayerMoveWithBag>();
+  carry->playerAnim = k.hero.get<engine::Animator>();
+  carry->bag = own;
+  carry->levelNums = {kLevel};
+
+  // The security belt stands at the last hint; the bag put down there
+  // rides it east.
+  auto* security = k.at(*stage, "SecurityBelt", {43, 0, 37})->add<PlayerPutBagOnMetalDetector>();
+  security->hintTarget = 3;
+  security->playerAnim = k.hero.get<engine::Animator>();
+  security->playerBag = own;
+  security->rideBag = k.world.create_template("RidingBag");
+  security->bagInstansiatePos = k.at(*stage, "SecurityBeltStart", {43.5f, 0.8f, 38.8f});
+  security->targetPos = k.at(*stage, "SecurityBeltEnd", {47, 0.8f, 38.8f});
+  security->levelNums = {kLevel};
+  security->HolyEffect = k.world.create_template("BagDownGlow");
+
+  // The detector frames the way out, so the hero is through it just before he leaves.
+  GameObject* gate = k.at(*stage, "MetalDetector", {46.5f, 0, 33.5f});
+  k.volume(*gate, {3, 2, 3});
+  auto* detector = gate->add<MetalDector>();
+  detector->level = kLevel;
+  auto* lamp = k.at(*stage, "DetectorLight", {46, 3, 34})->add<engine::Light>();
+  lamp->type = engine::LightType::Directional;
+  lamp->intensity = 0.6f;
+  detector->directionalLight = lamp;
+  detector->metalDetectorSFX = k.sound(*gate, "MetalDetectorAlarm", 2.5f);
+}
+
 void level16(Story& k, GameObject& root) {
   GameObject* stage = k.at(root, "Level16Story", {181, 0, 24});
   auto* tower = stage->add<StopPlanFromTakeOff>();
@@ -260,6 +347,7 @@ GameObject* build_quorvale_story(engine::World& world, GameObject& hero) {
   level5(k, *root);
   level7(k, *root);
   level9(k, *root);
+  level10(k, *root);
   level16(k, *root);
   return root;
 }

@@ -11,13 +11,18 @@
 #include "app/run_record.h"
 #include "combat/agent_firing.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "level_content/conver_belt_gift.h"
+#include "level_content/get_bag_from_conveyer_belt.h"
 #include "level_content/level3_cinematics.h"
+#include "level_content/metal_dector.h"
+#include "level_content/move_gifts.h"
+#include "level_content/player_put_bag_on_metal_detector.h"
 #include "level_content/stop_plan_from_take_off.h"
 #include "player/controller_3d_example.h"
 
@@ -82,6 +87,15 @@ const Story kStories[] = {
      }},
     {9, "the flower given in the hostel",
      [](engine::World& world) { return in_state(world, "HostelGirlFriend", "Propose"); }},
+    {10, "the bag put down and the detector gone off, no belt point touched",
+     [](engine::World& world) {
+       auto* security = world.find_object_of_type<PlayerPutBagOnMetalDetector>();
+       auto* detector = world.find_object_of_type<MetalDector>();
+       auto* taker = world.find_object_of_type<GetBagFromConveyerBelt>();
+       return security && security->hintTarget == 999 && detector &&
+              !detector->game_object().get<engine::Collider>()->enabled() && taker &&
+              taker->enabled();
+     }},
     {16, "in the tower, the plane stopped and out again",
      [](engine::World& world) {
        auto* t = world.find_object_of_type<StopPlanFromTakeOff>();
@@ -98,6 +112,31 @@ TEST(AutopilotStories, WinsEachStoryLevelWithItsSequenceSeen) {
     EXPECT_TRUE(w.report.results.front().won) << w.report.results.front().note;
     EXPECT_TRUE(w.seen);
   }
+}
+
+TEST(AutopilotStories, WalksRoundABeltPointLeftInHisWay) {
+  // One point of level 10's belt stands still on the straight line from
+  // where he starts to the first hint.
+  std::ostringstream out, err;
+  app::PlayRun run(in_level(10), out, err);
+  ASSERT_TRUE(run.start());
+  engine::GameObject* point = nullptr;
+  while (!point && run.step()) point = run.world().find_with_tag("luggageOnCoveyer");
+  ASSERT_TRUE(point);
+  point->transform().set_position({33, 0.6f, 29});
+  point->get<MoveGifts>()->target = point;  // a point on its target stays put
+  bool passed = false, touched = false;
+  while (run.step()) {
+    engine::GameObject* hero = run.world().find_with_tag("Fireman");
+    if (hero && hero->transform().position().x < 32) passed = true;
+    auto* taker = run.world().find_object_of_type<GetBagFromConveyerBelt>();
+    if (taker && !taker->enabled()) touched = true;
+  }
+  app::PlayReport report = run.finish();
+  ASSERT_EQ(report.results.size(), 1u) << report.ending;
+  EXPECT_TRUE(report.results.front().won) << report.results.front().note;
+  EXPECT_TRUE(passed) << "went on past it";
+  EXPECT_FALSE(touched);
 }
 
 TEST(AutopilotStories, AStoryLevelsRecordingReplaysItsStory) {
