@@ -297,6 +297,12 @@ void HudScript_old::gameOver() {
   invoke("playermovementdisabled", 0.5f);
 }
 
+void HudScript_old::showGameoverAfterDelay2() {
+  if (!LevelEndLatch::of(world()).take(LevelEndLatch::Outcome::Lost)) return;
+  hud_rules::show_interstitial(world());
+  start_routine(delayedFail());
+}
+
 engine::Routine HudScript_old::delayedFail() {
   hud_rules::calm_guards(world());
   levelOver = true;

@@ -80,6 +80,10 @@ class HudScript_old : public engine::Behaviour<HudScript_old> {
   // --- called by other components ------------------------------------------------
   void onPlayerHit(float health, float maximum);
   void gameOver();
+  // The fail panel as gameOver's delayed step opens it, after an interstitial
+  // when one is ready. It ends the level like gameOver: once the level has
+  // ended it does nothing, so the fail is reported once.
+  void showGameoverAfterDelay2();
   void lvlComplete(int flag = 0);
   void onCashPicked(int amount);
   void onHealthPicked(int amount);

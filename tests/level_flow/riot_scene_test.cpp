@@ -1,25 +1,36 @@
 // The riot scene "hintMode" built from a riot night: the night's start is
-// reported, its guards stand asleep in file order until the mission start,
-// the earlier HUD carries the mission text and the countdown, a night that
-// asks for both tools gets the grenade, and the first touch of the escape
-// point wins the night through the wife.
+// reported, its guards stand asleep in file order until the mission start
+// button wakes them through the earlier HUD, which carries the mission text
+// and the countdown; a night that asks for both tools gets the grenade; the
+// laser card, the fences, a sniper light and a camera cone act on the hero;
+// the first touch of the escape point wins the night through the wife; a
+// night lost on time or to a catch ends on the earlier panel, whose Retry
+// plays it again, and the delayed game over shows a ready advert first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "combat/health_controller.h"
 #include "combat/weapon_collision_check.h"
+#include "content/layers.h"
 #include "content/scenes/hint_mode.h"
 #include "enemies/ai_controller.h"
+#include "enemies/brain_steps.h"
+#include "engine/audio/audio_system.h"
+#include "engine/physics/collider.h"
 #include "engine/resources/resources.h"
+#include "engine/services/adverts.h"
 #include "engine/services/analytics.h"
 #include "engine/ui/text_mesh.h"
 #include "engine/ui/ui_system.h"
 #include "level_flow/enemy_spawn_manager.h"
 #include "level_flow/hud_script_old.h"
 #include "level_flow/level_win_fail.h"
+#include "level_flow/level_win_fail_old.h"
 #include "level_flow/switch_screen_script.h"
+#include "menus/energy_manager.h"
 #include "player/attack_animation_event_reciever.h"
 #include "tests/level_flow/levels_fixture.h"
 
@@ -48,6 +59,14 @@ class RiotScene : public vtest::LevelSceneTest {
     return static_cast<int>(std::count(texts.begin(), texts.end(), text));
   }
   HudScript_old* hud() { return world.find_object_of_type<HudScript_old>(); }
+  // A night whose mission has started, its guards awake.
+  EnemySpawnManager* started(int level) {
+    EnemySpawnManager* b = night(level);
+    if (HudScript_old* old = b ? hud() : nullptr) old->onMissionContinuePressed();
+    frames(2);
+    return b;
+  }
+  engine::GameObject* hero() { return world.find_with_tag(Constants::MORLUN_TAG_PLAYER); }
 };
 
 TEST_F(RiotScene, ANightPlacesItsGuardsAsleepInFileOrderWithItsTextAndCountdown) {
@@ -101,11 +120,9 @@ TEST_F(RiotScene, TheMissionStartButtonStartsTheEarlierHudWhichWakesTheGuards) {
 
 TEST_F(RiotScene, TheFirstTouchOfTheEscapePointWinsTheNightOnce) {
   prefs().set_int("RiotLevel", 3);
-  EnemySpawnManager* b = night(3);
+  EnemySpawnManager* b = started(3);
   ASSERT_TRUE(b);
-  hud()->onMissionContinuePressed();
-  frames(2);
-  engine::GameObject* hero = world.find_with_tag(Constants::MORLUN_TAG_PLAYER);
+  engine::GameObject* hero = this->hero();
   ASSERT_TRUE(hero);
   const engine::Vec3 exit = b->escapeCheckPoint->transform().position();
   seconds(3);
@@ -129,11 +146,9 @@ TEST_F(RiotScene, NextAfterAWonNightPlaysTheNextNightUpToTheLastThenTheMenu) {
   };
   for (const Case& c : {Case{3, "hintMode", 4}, Case{8, "Menu", 9}}) {
     SCOPED_TRACE("night " + std::to_string(c.night));
-    EnemySpawnManager* b = night(c.night);
+    EnemySpawnManager* b = started(c.night);
     ASSERT_TRUE(b);
-    hud()->onMissionContinuePressed();
-    frames(2);
-    engine::GameObject* hero = world.find_with_tag(Constants::MORLUN_TAG_PLAYER);
+    engine::GameObject* hero = this->hero();
     ASSERT_TRUE(hero);
     hero->transform().set_position(b->escapeCheckPoint->transform().position());
     ASSERT_TRUE(
@@ -153,11 +168,9 @@ TEST_F(RiotScene, NextAfterAWonNightPlaysTheNextNightUpToTheLastThenTheMenu) {
 }
 
 TEST_F(RiotScene, TheLaserCardIsExplainedWithTheGameHeldAndLetsTheHeroThroughTheFences) {
-  EnemySpawnManager* b = night(5);
+  EnemySpawnManager* b = started(5);
   ASSERT_TRUE(b);
-  hud()->onMissionContinuePressed();
-  frames(2);
-  engine::GameObject* hero = world.find_with_tag(Constants::MORLUN_TAG_PLAYER);
+  engine::GameObject* hero = this->hero();
   auto* health = hero->get<HealthController>();
   ASSERT_TRUE(health);
   // A fence the night did not place, stood away from the card for this check.
@@ -191,6 +204,61 @@ TEST_F(RiotScene, TheLaserCardIsExplainedWithTheGameHeldAndLetsTheHeroThroughThe
   EXPECT_FLOAT_EQ(health->health, 390) << "with the card the fence lets him through";
 }
 
+TEST_F(RiotScene, ACameraConeSendsTheGuardsAfterTheHeroWithOneSirenPerSevenSeconds) {
+  EnemySpawnManager* b = started(4);
+  ASSERT_TRUE(b);
+  engine::GameObject* hero = this->hero();
+  hero->get<HealthController>()->health = 1e6f;
+  const engine::Vec3 start = hero->transform().position();
+  // A camera the night did not place, stood beside the hero for this check.
+  engine::GameObject* camera = b->CCTvCamera[0].get();
+  camera->set_active(true);
+  camera->transform().set_position(start + engine::Vec3{6, 0, 0});
+  auto& audio = world.service<engine::AudioSystem>();
+  const int shortAlarms = audio.play_count("AlarmShort"), sirens = audio.play_count("Siren");
+  auto touch = [&] {
+    hero->transform().set_position(camera->transform().position());
+    frames(5);
+    hero->transform().set_position(start);
+    frames(5);
+  };
+  touch();
+  seconds(3);
+  touch();
+  EXPECT_EQ(audio.play_count("AlarmShort"), shortAlarms + 2);
+  EXPECT_EQ(audio.play_count("Siren"), sirens + 1) << "one siren while the first still sounds";
+  ASSERT_FALSE(b->enemies().empty());
+  for (const auto& ref : b->enemies()) {
+    auto* brain = ref->get<AIController>();
+    EXPECT_FLOAT_EQ(brain->runThreshold, 50);
+    EXPECT_TRUE(brain->isNeedToChase);
+  }
+}
+
+TEST_F(RiotScene, ASniperLightBurnsTheHeroWhetherHeHoldsTheCardOrNot) {
+  for (bool card : {false, true}) {
+    SCOPED_TRACE(card ? "card held" : "no card");
+    EnemySpawnManager* b = started(5);
+    ASSERT_TRUE(b);
+    engine::GameObject* hero = this->hero();
+    auto* health = hero->get<HealthController>();
+    const engine::Vec3 start = hero->transform().position();
+    // The nights place no sniper; its light is a trigger the hero's handler knows by tag.
+    engine::GameObject* light = world.create("SniperLight");
+    light->set_tag("SniperLight");
+    light->set_layer(content::kPickupLayer);
+    auto* cone = light->add<engine::SphereCollider>();
+    cone->is_trigger = true;
+    cone->radius = 0.7f;
+    light->transform().set_position(start + engine::Vec3{6, 0, 0});
+    Constants::CardEquiped = card;
+    health->health = 500;
+    hero->transform().set_position(light->transform().position());
+    frames(5);
+    EXPECT_FLOAT_EQ(health->health, 390);
+  }
+}
+
 TEST_F(RiotScene, InSurvivalTheSpawnerSendsAGuardEveryTwoSecondsEachHittingHarderInTurn) {
   if (!persistent) content::create_persistent_objects(world);
   persistent = true;
@@ -201,7 +269,7 @@ TEST_F(RiotScene, InSurvivalTheSpawnerSendsAGuardEveryTwoSecondsEachHittingHarde
   auto* b = world.find_object_of_type<EnemySpawnManager>();
   ASSERT_TRUE(b);
   EXPECT_FALSE(b->wife->active_self());
-  engine::GameObject* hero = world.find_with_tag(Constants::MORLUN_TAG_PLAYER);
+  engine::GameObject* hero = this->hero();
   hero->get<HealthController>()->health = 1e6f;  // he outlives the count
   seconds(13);
   ASSERT_EQ(b->enemies().size(), 7u);
@@ -219,6 +287,82 @@ TEST_F(RiotScene, InSurvivalTheSpawnerSendsAGuardEveryTwoSecondsEachHittingHarde
   // At most 16 beyond the killed ones.
   seconds(30);
   EXPECT_EQ(b->enemies().size(), 16u);
+}
+
+TEST_F(RiotScene, ANightLostOnTimeOrToACatchEndsOnTheEarlierPanelWhoseRetryPlaysItAgain) {
+  enum class Loss { TimeOut, Catch };
+  for (Loss loss : {Loss::TimeOut, Loss::Catch}) {
+    SCOPED_TRACE(loss == Loss::TimeOut ? "time-out" : "catch");
+    world.service<engine::AnalyticsRecorder>().clear();
+    EnemySpawnManager* b = started(3);
+    ASSERT_TRUE(b);
+    HudScript_old* old = hud();
+    engine::GameObject* hero = this->hero();
+    // Hits and the heat meter must not end the night first.
+    hero->get<HealthController>()->health = 1e6f;
+    auto* panel = world.find_object_of_type<LevelWinFail_old>(true);
+    ASSERT_TRUE(panel);
+    if (loss == Loss::TimeOut) {
+      ASSERT_TRUE(until([&] { return old->timerText->text == "00:00"; }, 181));
+      seconds(0.9);
+      EXPECT_EQ(events("Mission3:Fail"), 0) << "failed before its last second ran out";
+      EXPECT_FALSE(panel->is_active_and_enabled());
+      seconds(0.3);
+    } else {
+      seconds(2);
+      EXPECT_FALSE(panel->is_active_and_enabled());
+      catchTheHero(world, hero);
+      seconds(0.2);
+    }
+    EXPECT_EQ(events("Mission3:Fail"), 1);
+    ASSERT_TRUE(panel->is_active_and_enabled()) << "the earlier panel shows the loss";
+    EXPECT_TRUE(panel->LoseTitle->active_self());
+    EXPECT_FALSE(panel->ReviveButton->active_self());
+    std::vector<std::string> countdown;
+    for (int i = 0; i < 5; ++i) {
+      seconds(1);
+      countdown.push_back(panel->ReviveTime->text);
+    }
+    EXPECT_EQ(countdown, (std::vector<std::string>{"4", "3", "2", "1", "0"}));
+
+    const float energy = EnergyManager::EnergyPercentage();
+    scenes.clear();
+    ASSERT_TRUE(world.service<engine::UiSystem>().press("OldRetryButton"));
+    ASSERT_TRUE(until([&] { return !scenes.empty(); }, 5));
+    EXPECT_EQ(scenes.front(), content::kHintModeSceneName);
+    EXPECT_LT(EnergyManager::EnergyPercentage(), energy) << "a retry spends a level's energy";
+    EXPECT_EQ(Constants::Selected_Level, 3);
+  }
+}
+
+TEST_F(RiotScene, TheDelayedGameOverShowsAReadyAdvertFirstThenTheFailPanelReportedOnce) {
+  for (bool ready : {true, false}) {
+    SCOPED_TRACE(ready ? "advert ready" : "no advert");
+    world.service<engine::AnalyticsRecorder>().clear();
+    EnemySpawnManager* b = started(2);
+    ASSERT_TRUE(b);
+    HudScript_old* old = hud();
+    auto& ads = world.service<engine::Adverts>();
+    ads.set_interstitial_ready(ready);
+    const int shown = ads.interstitials_shown();
+    auto* panel = world.find_object_of_type<LevelWinFail_old>(true);
+    ASSERT_TRUE(panel);
+
+    old->showGameoverAfterDelay2();
+    EXPECT_EQ(ads.interstitials_shown(), shown + (ready ? 1 : 0));
+    EXPECT_FALSE(panel->is_active_and_enabled()) << "the advert comes before the panel";
+    ASSERT_TRUE(until([&] { return panel->is_active_and_enabled(); }, 1));
+    EXPECT_TRUE(panel->LoseTitle->active_self());
+    // Asked again, or ended by the plain game over, the level stays lost once.
+    old->showGameoverAfterDelay2();
+    old->gameOver();
+    seconds(1);
+    for (const char* text :
+         {"Mission2:Fail",
+          "SplashStart:MainMenuScreen:PlayButtonMainMenu:LevelScreen:Mission2:Fail"})
+      EXPECT_EQ(events(text), 1) << text;
+    EXPECT_EQ(ads.interstitials_shown(), shown + (ready ? 1 : 0));
+  }
 }
 
 TEST_F(RiotScene, NightSevenShowsNoEscapePoint) {
