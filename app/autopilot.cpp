@@ -376,6 +376,7 @@ void Autopilot::walk_to(GameObject& hero, Vec3 goal, const std::string& name, bo
   std::vector<Vec3> corners;
   auto& nav = world_.service<engine::NavMesh>();
   if (nav.has_mesh()) nav.calculate_path(at, goal, corners);
+  if (hazard_ahead(hero, corners, goal)) return;
 
   Vec3 next = goal;
   for (std::size_t i = 1; i < corners.size(); ++i) {
@@ -417,7 +418,7 @@ void Autopilot::walk_to(GameObject& hero, Vec3 goal, const std::string& name, bo
     dir = (sidesteps_ % 2 ? side : side * -1.0f) + flat(dir) * -0.3f;
   }
   steer(dir, careful ? kWalk : kRun);
-  doing_ = "walking to " + name + ", " + metres(remaining) + " to go";
+  doing_ = "walking to " + name + ", " + metres(remaining) + " to go" + through_;
 }
 
 std::string Autopilot::loss_note() const {

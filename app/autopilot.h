@@ -133,6 +133,17 @@ class Autopilot {
   // shows; true when that took the frame.
   bool props(engine::GameObject& hero);
 
+  // --- hazards (autopilot_hazards.cpp) ------------------------------------------------
+  // Holds the hero short of a beam, spikes or a flame head on the path ahead
+  // while it is on, and lets him cross once it is off; true while he waits.
+  bool hazard_ahead(engine::GameObject& hero, const std::vector<engine::Vec3>& path,
+                    engine::Vec3 goal);
+  std::vector<const engine::GameObject*> crossing_;  // hazards he is on his way through
+  std::map<const engine::GameObject*, double> danger_seen_at_;
+  std::string through_;  // ", through <hazard>" while crossing one, for reports
+  double hazard_wait_since_ = -100;
+  // --- end of hazards ------------------------------------------------------------------
+
   // --- level stories (autopilot_story.cpp) ------------------------------------------
   // Waits while a story holds the hero and walks to what it left for him;
   // true when that took the frame.

@@ -59,7 +59,8 @@ HeroActionButtons build_hero_action_buttons(engine::World& world, GameObject& it
   out.ladder = heroButton(world, "LadderButton", items, hero, {"startLadderClimbing"});
   out.key = heroButton(world, "KeyButton", items, hero, {"DoorOpenEvent", "DelayDoorOpen"});
   out.key->set_tag("KeyToOpen");
-  out.key->add<KeyBlinking>();
+  auto* pulse = out.key->add<KeyBlinking>();
+  pulse->X = pulse->Y = pulse->Z = 1.15f;
   out.hammer = heroButton(world, "HammerButton", items, hero, {"HitWithHammer"});
   out.extinguisher =
       heroButton(world, "FireExtinguisherButton", items, hero, {"clearFireWithExtinguisher"});

@@ -25,7 +25,10 @@
 #include "engine/kits/sky.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/light.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/service.h"
 #include "engine/scene/world.h"
 #include "engine/ui/sprite_renderer.h"
@@ -53,8 +56,9 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vec3;
 
-constexpr int kTrapKinds = 8;   // trap template ids 0..7
-constexpr int kLightKinds = 2;  // a warm ceiling lamp and a cold flood light
+constexpr int kTrapKinds = 8;        // trap template ids 0..7
+constexpr float kBallHeight = 0.9f;  // from a ball's pivot on the floor to its centre
+constexpr int kLightKinds = 2;       // a warm ceiling lamp and a cold flood light
 constexpr int kFireKinds = 1;
 constexpr int kGuardKinds = 3;  // the rod guard, a sturdier second one and the gunner
 constexpr int kBystanderKinds = 1;
@@ -99,36 +103,82 @@ GameObject* bonus_template(engine::World& world, const char* name, const char* t
   return t;
 }
 
+// Each trap's hurting part carries its own trigger: contacts reach only the
+// components on the collider's own object, so a spike, flame or ball without
+// one would never touch the hero.
+engine::BoxCollider* trap_box(GameObject& g, Vec3 size, Vec3 center) {
+  auto* box = g.add<engine::BoxCollider>();
+  box->is_trigger = true;
+  box->size = size;
+  box->center = center;
+  return box;
+}
+
 GameObject* trap_template(engine::World& world, int id) {
   GameObject* t = world.create_template("Trap" + std::to_string(id));
   t->set_tag(Constants::Enemy_Fire);
-  auto* box = t->add<engine::BoxCollider>();
-  box->is_trigger = true;
-  box->size = {2, 1, 2};
-  auto child = [&](const char* n) { return world.create(n, &t->transform()); };
+  trap_box(*t, {2, 1, 2}, {0, 0, 0});
+  auto child = [&](const char* n, Vec3 at) {
+    GameObject* c = world.create(n, &t->transform());
+    c->transform().set_local_position(at);
+    return c;
+  };
+  // A ball on a rod from its pivot on the floor: turning the pivot swings it
+  // across the way.
+  auto ball = [](GameObject& pivot) {
+    auto* s = pivot.add<engine::SphereCollider>();
+    s->is_trigger = true;
+    s->radius = 0.5f;
+    s->center = {0, kBallHeight, 0};
+    pivot.add<pendulum_oscilation>();
+  };
   switch (id) {
     case 0:
+      t->add<engine::ParticleSystem>()->emission.rate_over_time = 10;
       t->add<fire_collision>();
       break;
     case 1:
-      for (int i = 0; i < 4; ++i) child("SpikeTile")->add<spike_tiles>();
+      // Four tiles in a square; each sinks below the floor and rises through it.
+      for (int i = 0; i < 4; ++i) {
+        GameObject* tile = child("SpikeTile", {i % 2 ? 0.5f : -0.5f, 0, i < 2 ? -0.5f : 0.5f});
+        trap_box(*tile, {1, 1, 1}, {0, -0.6f, 0});
+        tile->add<spike_tiles>();
+      }
       break;
     case 2:
-      t->add<pendulum_oscilation>();
+      t->get<engine::BoxCollider>()->set_enabled(false);
+      ball(*t);
       break;
     case 3:
-      for (int i = 0; i < 2; ++i) child("DragonHead")->add<dragon_head>();
+      // Two heads side by side, each breathing its flame across the way.
+      for (int i = 0; i < 2; ++i) {
+        GameObject* head = child("DragonHead", {i ? 0.5f : -0.5f, 0, 0});
+        trap_box(*head, {1, 1.5f, 2}, {0, 0.75f, 0});
+        head->add<engine::ParticleSystem>()->emission.rate_over_time = 30;
+        head->add<dragon_head>();
+      }
       break;
     case 5:
-      child("Tile")->add<TileMovement>();
+      trap_box(*child("Tile", {0, 0, 0}), {2, 0.3f, 2}, {0, 0.15f, 0})
+          ->game_object()
+          .add<TileMovement>();
       break;
     case 6:
-      for (int i = 0; i < 3; ++i) child("Ball")->add<pendulum_oscilation>();
+      // A row of balls along the way, each swinging across it.
+      for (int i = 0; i < 3; ++i) ball(*child("Ball", {0, 0, 2.f * (i - 1)}));
       break;
-    case 7:
-      child("Tile")->add<TileMovement>();
+    case 7: {
+      trap_box(*child("Tile", {0, 0, 0}), {2, 0.3f, 2}, {0, 0.15f, 0})
+          ->game_object()
+          .add<TileMovement>();
       t->add<drop_tiles>();
+      // The slab that falls away: a trigger, so it drops through the floor
+      // rather than land on whoever stood on it.
+      GameObject* slab = child("drop_tile", {0, -0.1f, 0});
+      trap_box(*slab, {2, 0.1f, 2}, {0, 0, 0});
+      slab->add<engine::Rigidbody>()->constraints = engine::RigidbodyConstraints::FreezeAll;
       break;
+    }
     default:
       break;
   }
@@ -142,6 +192,10 @@ GameObject* laser_template(engine::World& world, const char* name, const char* t
   auto* box = t->add<engine::BoxCollider>();
   box->is_trigger = true;
   box->size = {2, 1.5f, 0.1f};
+  box->center = {0, 0.75f, 0};
+  // The beam is seen by its renderer and glow; the blink switches them.
+  t->add<engine::MeshRenderer>();
+  t->add<engine::Light>()->color = engine::Color{1, 0.1f, 0.1f, 1};
   auto* blink = t->add<DoneLaserBlinking>();
   blink->onTime = 2;
   blink->offTime = 1;

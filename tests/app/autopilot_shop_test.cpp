@@ -13,6 +13,7 @@
 #include "app/run_record.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/world.h"
+#include "tests/app/escape_tries.h"
 
 namespace {
 
@@ -26,11 +27,13 @@ app::PlayOptions fresh_run(int results) {
   return o;
 }
 
-std::string results_text(const app::PlayReport& r) {
+// The results in order; with `notes`, also what the autopilot said of a
+// loss, which a replay (played without it) has not got.
+std::string results_text(const app::PlayReport& r, bool notes = true) {
   std::ostringstream s;
   for (const app::LevelResult& x : r.results)
     s << "level " << x.level << (x.won ? " won" : " lost") << " at " << x.seconds << " s"
-      << (x.note.empty() ? "" : ": " + x.note) << "; ";
+      << (x.note.empty() || !notes ? "" : ": " + x.note) << "; ";
   return s.str();
 }
 
@@ -49,7 +52,8 @@ TEST(AutopilotShop, BuysAndEquipsTheFirstAffordableGunOnceAndTheRecordingReplays
   app::PlayReport played;
   {
     // Its world goes with it before the replay builds another.
-    app::PlayRun run(fresh_run(7), out, err);
+    // Level 7 takes two tries: its lesson's beam, then the win.
+    app::PlayRun run(fresh_run(8), out, err);
     ASSERT_TRUE(run.start()) << err.str();
     // Watch the save frame by frame for the moment the purchase lands.
     while (run.step()) {
@@ -70,11 +74,10 @@ TEST(AutopilotShop, BuysAndEquipsTheFirstAffordableGunOnceAndTheRecordingReplays
     played = run.finish();
   }
 
-  ASSERT_EQ(played.results.size(), 7u) << played.ending << "\n" << results_text(played);
-  for (int i = 0; i < 7; ++i) {
-    EXPECT_EQ(played.results[i].level, i + 1) << results_text(played);
-    EXPECT_TRUE(played.results[i].won) << results_text(played);
-  }
+  ASSERT_EQ(played.results.size(), 8u) << played.ending << "\n" << results_text(played);
+  vtest::expect_first_tries(played.results, 1, results_text(played));
+  EXPECT_EQ(played.results.back().level, 7);
+  EXPECT_TRUE(played.results.back().won) << results_text(played);
   EXPECT_EQ(played.exit_code, 0) << err.str();
 
   ASSERT_EQ(purchases, 1);
@@ -98,7 +101,7 @@ TEST(AutopilotShop, BuysAndEquipsTheFirstAffordableGunOnceAndTheRecordingReplays
   app::PlayReport replayed = app::run_play(o, out2, err2);
   EXPECT_EQ(replayed.exit_code, 0) << err2.str();
   EXPECT_EQ(replayed.frames, played.frames) << replayed.ending;
-  EXPECT_EQ(results_text(replayed), results_text(played));
+  EXPECT_EQ(results_text(replayed), results_text(played, false));
   EXPECT_EQ(replayed.events, played.events);
   EXPECT_EQ(replayed.changed, played.changed);
 }

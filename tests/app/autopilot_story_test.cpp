@@ -25,6 +25,7 @@
 #include "level_content/player_put_bag_on_metal_detector.h"
 #include "level_content/stop_plan_from_take_off.h"
 #include "player/controller_3d_example.h"
+#include "tests/app/escape_tries.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ app::PlayOptions in_level(int level) {
   o.save_path = ":memory:";
   o.level = level;
   o.autopilot = true;
-  o.levels = 1;
+  o.levels = vtest::tries_to_win(level);
   o.quiet_log = true;
   return o;
 }
@@ -108,8 +109,10 @@ TEST(AutopilotStories, WinsEachStoryLevelWithItsSequenceSeen) {
   for (const Story& s : kStories) {
     SCOPED_TRACE("level " + std::to_string(s.level) + ": " + s.what);
     Watched w = play_level(in_level(s.level), s.seen);
-    ASSERT_EQ(w.report.results.size(), 1u) << w.report.ending;
-    EXPECT_TRUE(w.report.results.front().won) << w.report.results.front().note;
+    ASSERT_EQ(w.report.results.size(), static_cast<std::size_t>(vtest::tries_to_win(s.level)))
+        << w.report.ending;
+    vtest::expect_first_tries(w.report.results, s.level, w.report.ending);
+    EXPECT_TRUE(w.report.results.back().won) << w.report.results.back().note;
     EXPECT_TRUE(w.seen);
   }
 }
@@ -144,7 +147,8 @@ TEST(AutopilotStories, AStoryLevelsRecordingReplaysItsStory) {
     SCOPED_TRACE(s.level);
     Watched played = play_level(in_level(s.level), s.seen);
     ASSERT_TRUE(played.seen);
-    ASSERT_EQ(played.report.results.size(), 1u) << played.report.ending;
+    const std::size_t tries = static_cast<std::size_t>(vtest::tries_to_win(s.level));
+    ASSERT_EQ(played.report.results.size(), tries) << played.report.ending;
     std::string why;
     auto back = app::RunRecord::parse(played.report.recording.to_text(), &why);
     ASSERT_TRUE(back) << why;
@@ -153,9 +157,9 @@ TEST(AutopilotStories, AStoryLevelsRecordingReplaysItsStory) {
     r.replay = *back;
     Watched replayed = play_level(r, s.seen);
     EXPECT_TRUE(replayed.seen);
-    ASSERT_EQ(replayed.report.results.size(), 1u) << replayed.report.ending;
-    EXPECT_TRUE(replayed.report.results.front().won);
-    EXPECT_EQ(replayed.report.results.front().seconds, played.report.results.front().seconds);
+    ASSERT_EQ(replayed.report.results.size(), tries) << replayed.report.ending;
+    EXPECT_TRUE(replayed.report.results.back().won);
+    EXPECT_EQ(replayed.report.results.back().seconds, played.report.results.back().seconds);
     EXPECT_EQ(replayed.report.frames, played.report.frames);
   }
 }

@@ -10,6 +10,7 @@
 
 #include "app/play.h"
 #include "app/run_record.h"
+#include "tests/app/escape_tries.h"
 
 namespace {
 
@@ -33,11 +34,13 @@ app::PlayOptions replay_in_level(int level, const app::RunRecord& recording) {
   return o;
 }
 
-std::string results_text(const app::PlayReport& r) {
+// The results in order; with `notes`, also what the autopilot said of a
+// loss, which a replay (played without it) has not got.
+std::string results_text(const app::PlayReport& r, bool notes = true) {
   std::ostringstream s;
   for (const app::LevelResult& x : r.results)
     s << "level " << x.level << (x.won ? " won" : " lost") << " at " << x.seconds << " s"
-      << (x.note.empty() ? "" : ": " + x.note) << "; ";
+      << (x.note.empty() || !notes ? "" : ": " + x.note) << "; ";
   return s.str();
 }
 
@@ -47,11 +50,14 @@ class EveryEscapeLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryEscapeLevel, IsWonByTheAutopilotOnAFreshSave) {
   const int level = GetParam();
+  const int tries = vtest::tries_to_win(level);
   std::ostringstream out, err;
-  app::PlayReport r = app::run_play(autopilot_in_level(level), out, err);
+  app::PlayReport r = app::run_play(autopilot_in_level(level, tries), out, err);
 
-  ASSERT_EQ(r.results.size(), 1u) << "level " << level << " did not end: " << r.ending;
-  const app::LevelResult& result = r.results.front();
+  ASSERT_EQ(r.results.size(), static_cast<std::size_t>(tries))
+      << "level " << level << " did not end: " << r.ending << "; " << results_text(r);
+  vtest::expect_first_tries(r.results, level, results_text(r));
+  const app::LevelResult& result = r.results.back();
   EXPECT_EQ(result.level, level);
   EXPECT_EQ(result.mode, "escape");
   EXPECT_TRUE(result.won) << "level " << level << " was lost at " << result.seconds
@@ -66,15 +72,19 @@ TEST_P(EveryEscapeLevel, IsWonByTheAutopilotOnAFreshSave) {
       << ::testing::PrintToString(r.changed);
   EXPECT_TRUE(!result.won || saved("PlayerCoins: (none) -> "))
       << ::testing::PrintToString(r.changed);
+  // The retry after the lesson's beam took the beams away as he came.
+  EXPECT_EQ(saved("MustDie: (none) -> 1"), level == Constants::MustDieLevel)
+      << ::testing::PrintToString(r.changed);
 }
 
 // Every level's autopilot run, replayed from the text its recording writes,
 // plays the same frames to the same analytics, saved values and result.
 TEST_P(EveryEscapeLevel, ReplaysItsRecordedRunFrameForFrame) {
   const int level = GetParam();
+  const int tries = vtest::tries_to_win(level);
   std::ostringstream out, err;
-  app::PlayReport played = app::run_play(autopilot_in_level(level), out, err);
-  ASSERT_EQ(played.results.size(), 1u) << played.ending;
+  app::PlayReport played = app::run_play(autopilot_in_level(level, tries), out, err);
+  ASSERT_EQ(played.results.size(), static_cast<std::size_t>(tries)) << played.ending;
   ASSERT_FALSE(played.recording.inputs.events.empty());
 
   // Through the text a file holds, so what --record writes is what replays.
@@ -90,7 +100,7 @@ TEST_P(EveryEscapeLevel, ReplaysItsRecordedRunFrameForFrame) {
   EXPECT_EQ(replayed.frames, played.frames);
   EXPECT_EQ(replayed.events, played.events);
   EXPECT_EQ(replayed.changed, played.changed);
-  EXPECT_EQ(results_text(replayed), results_text(played));
+  EXPECT_EQ(results_text(replayed), results_text(played, false));
   EXPECT_EQ(replayed.recording.inputs.events, played.recording.inputs.events);
 }
 
@@ -130,17 +140,15 @@ TEST(Autopilot, PlaysFromTheStartUpScreensThroughTheMenu) {
 TEST(Autopilot, PlaysTheTutorialRunThenChoosesTheNextLevelOnTheEpisodeScreen) {
   // From the menu: Play, then Next through levels 1 to 6 (the result screen
   // hides Menu until the tutorial run is over), then Menu, and level 7 chosen
-  // on the episode screen.
-  app::PlayOptions o = autopilot_in_level(0, 7);
+  // on the episode screen, lost once in its lesson's beam and won on Retry.
+  app::PlayOptions o = autopilot_in_level(0, 8);
   o.scene = "Menu";
   o.events = true;
   std::ostringstream out, err;
   app::PlayReport r = app::run_play(o, out, err);
-  ASSERT_EQ(r.results.size(), 7u) << r.ending << "\n" << results_text(r);
-  for (int i = 0; i < 7; ++i) {
-    EXPECT_EQ(r.results[i].level, i + 1);
-    EXPECT_TRUE(r.results[i].won) << results_text(r);
-  }
+  ASSERT_EQ(r.results.size(), 8u) << r.ending << "\n" << results_text(r);
+  vtest::expect_first_tries(r.results, 1, results_text(r));
+  EXPECT_EQ(r.results.back(), (app::LevelResult{7, true, r.results.back().seconds, "", "escape"}));
   // The menu came back exactly once: after the sixth result.
   const std::string text = out.str();
   std::size_t first = text.find("scene: Menu");
