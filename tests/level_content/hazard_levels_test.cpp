@@ -126,7 +126,7 @@ TEST_F(HazardLevel, SpikesAndBallsHurtOncePerEntry) {
     float damage;
   };
   const Case cases[] = {
-      {8, {190.5f, 0, 2.5f}, "spike tiles", true, 5},
+      {8, {172.5f, 0, 2.5f}, "spike tiles", true, 5},
       {14, {125, 0, 39}, "swinging ball", false, 5},
       {14, {137, 0, 25}, "row of balls", false, 5},
   };
@@ -151,7 +151,7 @@ TEST_F(HazardLevel, SpikesAndBallsHurtOncePerEntry) {
 
 TEST_F(HazardLevel, SunkSpikesLetHimStandUntilTheyRise) {
   play(8);
-  GameObject* t = trap<spike_tiles>({190.5f, 0, 2.5f});
+  GameObject* t = trap<spike_tiles>({172.5f, 0, 2.5f});
   ASSERT_NE(t, nullptr);
   auto* spikes = t->get<spike_tiles>();
   ASSERT_TRUE(
