@@ -38,6 +38,7 @@
 #include "level_content/fire_tutorial.h"
 #include "level_content/level19_cine1.h"
 #include "level_content/level2_cinematics.h"
+#include "level_content/move_customer_out_from_store.h"
 #include "level_content/player_level_end_escape.h"
 #include "level_content/stop_player_to_open_door.h"
 #include "level_content/tutorial_scripts.h"
@@ -152,6 +153,7 @@ void reset_game_statics() {
   StopPlayerToOpenDoor::isPlayerShoot = false;
   Level19Cine1::playerGetFirstHint = 0;
   Level2Cinematics::policeSurroundPlayer = false;
+  MoveCustomerOutFromStore::isAllowToGetOut = false;
   EnemyPetrol::is_reached_at_destination = false;
   CameraRotation::isBtnClicked = false;
   CameraRotation::x = CameraRotation::y = CameraRotation::rotationFactor = 0;

@@ -12,7 +12,11 @@
 #include <cstring>
 
 #include "combat/health_controller.h"
+#include "content/templates/guard.h"
 #include "core/constants.h"
+#include "enemies/ai_controller.h"
+#include "enemies/cool_down_enemy_script.h"
+#include "enemies/enemy_petrol.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_source.h"
 #include "engine/physics/collider.h"
@@ -103,6 +107,30 @@ HealthController* add_hero(engine::World& world, Vec3 at) {
   auto* health = hero->add<HealthController>();
   health->characterType = HealthController::ObjectType::PLAYER;
   return health;
+}
+
+void build_guard_scene(engine::World& world, const Yard& yard, int guards) {
+  Constants::reset_for_tests();
+  Constants::isGameOver = true;
+  yard.build(world);
+
+  HealthController* hero = vbench::add_hero(world, yard.corner());
+  content::attach_heat_meter(world, hero->game_object());
+
+  engine::GameObject* tmpl = content::build_guard_template(world);
+  for (int i = 0; i < guards; ++i) {
+    auto pts = yard.beat(i);
+    engine::GameObject* g = world.instantiate(*tmpl, pts[0], engine::Quat::identity());
+    auto* patrol = g->get<EnemyPetrol>();
+    for (Vec3 p : pts) {
+      engine::GameObject* mark = world.create("PatrolPoint");
+      mark->transform().set_position(p);
+      patrol->points.emplace_back(mark);
+    }
+    g->transform().find("Cool Down Sensor")->game_object().get<CoolDownEnemyScript>()->ENEMY_ID =
+        i + 1;
+    g->get<AIController>()->set_enabled(true);
+  }
 }
 
 // --- Bullet ----------------------------------------------------------------------------

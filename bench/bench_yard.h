@@ -67,6 +67,11 @@ std::vector<Vec3> beat_starts(int guards);
 // guards' rays and boxes meet, and his health.
 HealthController* add_hero(engine::World& world, Vec3 at);
 
+// The scene the guard benchmarks time: the yard for `guards`, the stand-in
+// hero in its corner with his heat meter, and that many guards from the
+// guard template on their beats, brains on.
+void build_guard_scene(engine::World& world, const Yard& yard, int guards);
+
 // What the raw baseline needs to know about a guard's body and gait.
 struct GuardBody {
   float radius = 0.4f;

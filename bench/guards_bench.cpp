@@ -11,50 +11,19 @@
 #include <vector>
 
 #include "bench/bench_yard.h"
-#include "combat/health_controller.h"
-#include "content/templates/guard.h"
-#include "core/constants.h"
 #include "enemies/ai_controller.h"
-#include "enemies/cool_down_enemy_script.h"
-#include "enemies/enemy_petrol.h"
 #include "engine/navigation/nav_mesh.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
 
 namespace {
 
 using engine::Vec3;
 
-void build_scene(engine::World& world, const vbench::Yard& yard, int guards) {
-  Constants::reset_for_tests();
-  Constants::isGameOver = true;
-  yard.build(world);
-
-  HealthController* hero = vbench::add_hero(world, yard.corner());
-  content::attach_heat_meter(world, hero->game_object());
-
-  engine::GameObject* tmpl = content::build_guard_template(world);
-  for (int i = 0; i < guards; ++i) {
-    auto pts = yard.beat(i);
-    engine::GameObject* g = world.instantiate(*tmpl, pts[0], engine::Quat::identity());
-    auto* patrol = g->get<EnemyPetrol>();
-    for (Vec3 p : pts) {
-      engine::GameObject* mark = world.create("PatrolPoint");
-      mark->transform().set_position(p);
-      patrol->points.emplace_back(mark);
-    }
-    g->transform().find("Cool Down Sensor")->game_object().get<CoolDownEnemyScript>()->ENEMY_ID =
-        i + 1;
-    g->get<AIController>()->set_enabled(true);
-  }
-}
-
 void BM_GuardsWithBrains(benchmark::State& state) {
   const int guards = static_cast<int>(state.range(0));
   const vbench::Yard yard(guards);
   engine::World world;
-  build_scene(world, yard, guards);
+  vbench::build_guard_scene(world, yard, guards);
   auto& nav = world.service<engine::NavMesh>();
   if (!nav.has_mesh()) {
     state.SkipWithError("the level did not bake");
