@@ -112,6 +112,12 @@ struct PhysicsWorld::Impl {
     std::vector<ContactPoint> contacts;  // as side a sees them
     Vec3 relative_velocity;              // b minus a
   };
+  // Trigger pairs carry no contacts; kept small, since thousands are sorted each step.
+  struct TriggerPair {
+    std::uint64_t key;
+    ColliderEntry* a;  // the lower id
+    ColliderEntry* b;
+  };
   enum class Phase { Enter, Stay, Exit };
   struct Report {
     Phase phase;
@@ -166,9 +172,11 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<BodyEntry>> bodies;
   std::uint32_t next_id = 1;
   std::set<std::pair<std::uint64_t, std::uint64_t>> ignored;
-  std::unordered_map<std::uint64_t, int> ignore_count;  // serial -> pairs naming it
-  std::vector<Pair> trigger_pairs, contact_pairs;       // sorted by key
-  std::vector<Pair> spare_triggers, spare_contacts;
+  std::unordered_map<std::uint64_t, int> ignore_count;     // serial -> pairs naming it
+  std::vector<TriggerPair> trigger_pairs, spare_triggers;  // sorted by key
+  std::vector<Pair> contact_pairs, spare_contacts;         // sorted by key
+  std::vector<Report> reports;                             // this step's, kept for its storage
+  std::vector<Collider*> flipped;                          // triggers switched since the last sync
   std::uint64_t layer_version = 0;
   float last_dt = 0.02f;
 
@@ -667,34 +675,43 @@ struct PhysicsWorld::Impl {
     }
     for (auto& b : bodies) sync_body(*b);
     hold_hinges();
-    std::vector<Collider*> flipped;
-    for (auto& ep : entries) {
-      ColliderEntry& e = *ep;
-      Collider& c = *e.collider;
-      if (c.is_trigger != e.trigger) {
-        flipped.push_back(&c);
-        continue;
-      }
-      int layer = e.object().layer() & 31;
-      ShapeDesc d;
-      c.describe(d);
-      std::uint64_t v = e.object().transform().version();
-      if (v == e.version && layer == e.layer && d.same_local(e.desc)) continue;
-      bool refilter = layer != e.layer;
-      e.layer = layer;
-      e.version = v;
-      detail::place(c, d);
-      bool reshape = !d.same_dimensions(e.desc);
-      e.desc = d;
-      if (reshape) {
-        rebuild_shape(e);
-      } else {
-        move_entry(e);
-        if (refilter) readd(e);
-      }
+    flipped.clear();
+    for (auto& ep : entries) sync_entry(*ep);
+    restart_flipped();
+  }
+
+  // Brings one collider up to date with its object; a trigger switched to
+  // solid (or back) is only noted, for restart_flipped.
+  void sync_entry(ColliderEntry& e) {
+    Collider& c = *e.collider;
+    if (c.is_trigger != e.trigger) {
+      flipped.push_back(&c);
+      return;
     }
-    // A trigger switched to solid (or back) starts afresh.
-    for (Collider* c : flipped) {
+    int layer = e.object().layer() & 31;
+    ShapeDesc d;
+    c.describe(d);
+    std::uint64_t v = e.object().transform().version();
+    if (v == e.version && layer == e.layer && d.same_local(e.desc)) return;
+    bool refilter = layer != e.layer;
+    e.layer = layer;
+    e.version = v;
+    detail::place(c, d);
+    bool reshape = !d.same_dimensions(e.desc);
+    e.desc = d;
+    if (reshape) {
+      rebuild_shape(e);
+    } else {
+      move_entry(e);
+      if (refilter) readd(e);
+    }
+  }
+
+  // A trigger switched to solid (or back) starts afresh.
+  void restart_flipped() {
+    std::vector<Collider*> restart;
+    restart.swap(flipped);
+    for (Collider* c : restart) {
       owner.remove_collider(*c);
       owner.add_collider(*c);
     }
@@ -753,31 +770,38 @@ struct PhysicsWorld::Impl {
     return cb.hit;
   }
 
-  void trigger_pass(std::vector<Pair>& now) {
+  void trigger_pass(std::vector<TriggerPair>& now) {
     trigger_broadphase.calculateOverlappingPairs(&trigger_dispatcher);
     now.clear();
     btBroadphasePairArray& pairs =
         trigger_broadphase.getOverlappingPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
-      auto* oa = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
-      auto* ob = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+      const btBroadphaseProxy* pa = pairs[i].m_pProxy0;
+      const btBroadphaseProxy* pb = pairs[i].m_pProxy1;
+      // The cache keeps pairs whose fattened boxes met lately. The proxies hold
+      // each shape's own box (a contact margin wider), which settles most of
+      // them before the objects, entries and shapes are fetched from memory.
+      if (!TestAabbAgainstAabb2(pa->m_aabbMin, pa->m_aabbMax, pb->m_aabbMin, pb->m_aabbMax))
+        continue;
+      auto* oa = static_cast<btCollisionObject*>(pa->m_clientObject);
+      auto* ob = static_cast<btCollisionObject*>(pb->m_clientObject);
       auto* ea = static_cast<ColliderEntry*>(oa->getUserPointer());
       auto* eb = static_cast<ColliderEntry*>(ob->getUserPointer());
       if (!ea->trigger && !eb->trigger) continue;
-      if (!pair_reportable(*ea, *eb)) continue;
-      // The pair cache keeps boxes that overlapped recently; test them first.
       btVector3 a0, a1, b0, b1;
       oa->getCollisionShape()->getAabb(oa->getWorldTransform(), a0, a1);
       ob->getCollisionShape()->getAabb(ob->getWorldTransform(), b0, b1);
       if (!TestAabbAgainstAabb2(a0, a1, b0, b1)) continue;
+      if (!pair_reportable(*ea, *eb)) continue;
       bool exact = true;
       bool hit = detail::overlaps(ea->desc, eb->desc, &exact);
       if (!exact) hit = general_overlap(*ea, *eb);
       if (!hit) continue;
       if (ea->id > eb->id) std::swap(ea, eb);
-      now.push_back({pair_key(ea->id, eb->id), ea, eb, {}, {}});
+      now.push_back({pair_key(ea->id, eb->id), ea, eb});
     }
-    std::sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    std::sort(now.begin(), now.end(),
+              [](const TriggerPair& x, const TriggerPair& y) { return x.key < y.key; });
   }
 
   static Vec3 velocity_of(const ColliderEntry& e) {
@@ -824,7 +848,16 @@ struct PhysicsWorld::Impl {
     std::sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
   }
 
-  static void diff(const std::vector<Pair>& before, std::vector<Pair>& now, bool trigger,
+  static const std::vector<ContactPoint>& contacts_of(const TriggerPair&) {
+    static const std::vector<ContactPoint> none;
+    return none;
+  }
+  static const std::vector<ContactPoint>& contacts_of(const Pair& p) { return p.contacts; }
+  static Vec3 relative_velocity_of(const TriggerPair&) { return {}; }
+  static Vec3 relative_velocity_of(const Pair& p) { return p.relative_velocity; }
+
+  template <class P>
+  static void diff(const std::vector<P>& before, std::vector<P>& now, bool trigger,
                    std::vector<Report>& out) {
     std::size_t i = 0, j = 0;
     while (i < before.size() || j < now.size()) {
@@ -837,15 +870,15 @@ struct PhysicsWorld::Impl {
           ph = Phase::Stay;
           ++i;
         }
-        out.push_back(
-            {ph, trigger, now[j].a->id, now[j].b->id, now[j].contacts, now[j].relative_velocity});
+        out.push_back({ph, trigger, now[j].a->id, now[j].b->id, contacts_of(now[j]),
+                       relative_velocity_of(now[j])});
         ++j;
       }
     }
   }
 
   void purge_pairs(std::uint32_t id) {
-    auto gone = [id](const Pair& p) { return p.a->id == id || p.b->id == id; };
+    auto gone = [id](const auto& p) { return p.a->id == id || p.b->id == id; };
     trigger_pairs.erase(std::remove_if(trigger_pairs.begin(), trigger_pairs.end(), gone),
                         trigger_pairs.end());
     contact_pairs.erase(std::remove_if(contact_pairs.begin(), contact_pairs.end(), gone),
@@ -942,8 +975,7 @@ struct PhysicsWorld::Impl {
     // The lists of this step are built in the last step's spare storage.
     trigger_pass(spare_triggers);
     contact_pass(spare_contacts);
-    std::vector<Report> reports;
-    reports.reserve(spare_triggers.size() + trigger_pairs.size());
+    reports.clear();
     diff(trigger_pairs, spare_triggers, true, reports);
     diff(contact_pairs, spare_contacts, false, reports);
     trigger_pairs.swap(spare_triggers);
@@ -1194,7 +1226,13 @@ void PhysicsWorld::remove_collider(Collider& c) {
 void PhysicsWorld::add_body(Rigidbody& rb) {
   if (rb.entry_) return;
   // Colliders set up since they were enabled (a centre, a size) shape the body.
-  impl_->sync();
+  // Only those below it: a pooled round taken out many times a second must
+  // not cost a pass over every collider of the world.
+  const std::vector<Collider*> below = rb.game_object().get_all_in_children<Collider>();
+  impl_->flipped.clear();
+  for (Collider* c : below)
+    if (c->entry_) impl_->sync_entry(*c->entry_);
+  impl_->restart_flipped();
   auto b = std::make_unique<BodyEntry>();
   BodyEntry& ref = *b;
   ref.rb = &rb;
@@ -1203,7 +1241,7 @@ void PhysicsWorld::add_body(Rigidbody& rb) {
   impl_->bodies.push_back(std::move(b));
   // Colliders below that were static (or on an outer body) now move with this one.
   std::vector<BodyEntry*> touched;
-  for (Collider* c : rb.game_object().get_all_in_children<Collider>()) {
+  for (Collider* c : below) {
     ColliderEntry* e = c->entry_;
     if (!e) continue;
     BodyEntry* want = impl_->find_body(*c);
