@@ -339,6 +339,7 @@ void Autopilot::play() {
   if (survival(*hero, guard, guard_d)) return;
   GameObject* target = arrow_target(*hero);
   if (shoot(*hero, target ? nullptr : guard)) return;
+  if (doors(*hero)) return;
   if (hero_actions(*hero)) return;
   if (story(*hero)) return;
 

@@ -132,6 +132,20 @@ class Autopilot {
   // Types the password written in the level into the computer panel while it
   // shows; true when that took the frame.
   bool props(engine::GameObject& hero);
+  // The four digits written on a wall of the level (not on the HUD), or empty.
+  std::string wall_code() const;
+
+  // --- doors and props in the way (autopilot_doors.cpp) -----------------------------
+  // Fetches the key, hammer or card a door or prop ahead wants and works it
+  // with its HUD button, or types a keypad's code; true when that took the frame.
+  bool doors(engine::GameObject& hero);
+  bool keypad();
+  engine::Ref<engine::GameObject> door_job_;  // the prop being worked
+  double door_job_since_ = -100;
+  double door_tapped_at_ = -100;                           // its tool button was last tapped
+  int keypad_typed_ = 0;                                   // digits typed since the keypad came up
+  std::vector<engine::Ref<engine::GameObject>> given_up_;  // props that never gave way
+  // --- end of doors and props ---------------------------------------------------------
 
   // --- hazards (autopilot_hazards.cpp) ------------------------------------------------
   // Holds the hero short of a beam, spikes or a flame head on the path ahead

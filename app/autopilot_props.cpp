@@ -21,22 +21,22 @@ bool fourDigits(const std::string& s) {
   return true;
 }
 
-// A code written in the level, not on the HUD.
-std::string wallCode(engine::World& world) {
-  for (engine::TextMesh* t : world.find_objects_of_type<engine::TextMesh>()) {
-    if (!fourDigits(t->text)) continue;
-    if (t->transform().root()->game_object().name() == "HUDCanvas") continue;
-    return t->text;
-  }
-  return {};
-}
-
 engine::GameObject* child(engine::GameObject& parent, const char* name) {
   engine::Transform* t = parent.transform().find(name);
   return t ? &t->game_object() : nullptr;
 }
 
 }  // namespace
+
+// A code written in the level, not on the HUD.
+std::string Autopilot::wall_code() const {
+  for (engine::TextMesh* t : world_.find_objects_of_type<engine::TextMesh>()) {
+    if (!fourDigits(t->text)) continue;
+    if (t->transform().root()->game_object().name() == "HUDCanvas") continue;
+    return t->text;
+  }
+  return {};
+}
 
 bool Autopilot::props(engine::GameObject& /*hero*/) {
   engine::GameObject* panel = world_.find("ComputerPanel");
@@ -47,7 +47,7 @@ bool Autopilot::props(engine::GameObject& /*hero*/) {
   if ((correct && correct->active_self()) || (wrong && wrong->active_self())) return true;
   engine::GameObject* typedObject = child(*panel, "PasswordText");
   auto* typed = typedObject ? typedObject->get<engine::TextMesh>() : nullptr;
-  const std::string code = wallCode(world_);
+  const std::string code = wall_code();
   if (!typed || code.empty()) {
     note_trouble("no code to type in the computer room");
     tap("LeaveKey");

@@ -234,6 +234,9 @@ void TavrikEscape::DelayDoorOpen() {
 }
 
 void TavrikEscape::DoorOpenEvent() {
+  // A press away from any door keeps the button: the key is still to be used.
+  Controller3DExample* hero = controller();
+  if (hero && !hero->DoorToUnlock) return;
   show(keyButton, false);
 }
 

@@ -99,23 +99,8 @@ void build_door_yard(engine::World& world) {
   if (auto* escape = hero ? hero->get<TavrikEscape>() : nullptr)
     escape->HolyEffect = world.create_template("HolyEffect");
 
-  // --- the key indicator and the key button's unlock --------------------------------
-  GameObject* indicator = world.create("KeyIndicator", &items->transform());
-  auto* unlocking = indicator->add<DoorUnlocking>();
-  unlocking->player = hero;
-  unlocking->No_of_key = world.create("KeyCount", &indicator->transform())->add<engine::TextMesh>();
-  GameObject* unlockedText = world.create("DoorUnlockedText", &canvas->transform());
-  unlocking->DoorUnlockedText = unlockedText->add<engine::TextMesh>();
-  unlockedText->set_active(false);
-  auto* opened = indicator->add<engine::AudioSource>();
-  opened->play_on_awake = false;
-  opened->clip = engine::make_clip("DoorUnlocked", 1);
-  unlocking->DoorOpened = opened;
-  if (engine::Transform* key = items->transform().find("KeyButton"))
-    if (auto* button = key->game_object().get<engine::Button>()) {
-      button->bind(indicator, "OpenTheDoor");
-      if (hero) button->bind(hero, "OnDoorUnlocked");
-    }
+  // The HUD's key count spends the keys; its key button unlocks.
+  if (GameObject* indicator = world.find("KeyIndicator")) indicator->set_active(true);
 
   GameObject* cutSound = world.create("FileCutSound");
   cutSound->set_tag("FileCutSound");

@@ -2,10 +2,14 @@
 
 #include "content/scenes/scene_ui.h"
 #include "core/constants.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text_mesh.h"
+#include "level_content/door_unlocking.h"
+#include "level_content/player_escape.h"
 #include "level_flow/key_blinking.h"
 #include "level_flow/tavrik_escape.h"
 #include "player/attack_animation_event_reciever.h"
@@ -40,6 +44,25 @@ void lockCollider(engine::World& world, GameObject* button) {
   if (auto* b = button->get<engine::Button>()) b->set_gate_collider(box);
 }
 
+// The keys in hand and their count, shown from the first key; the key button
+// spends one at a key lock.
+GameObject* keyIndicator(engine::World& world, GameObject& items, GameObject& keyButton) {
+  GameObject* g = scene_ui::node(world, "KeyIndicator", items, false);
+  auto* unlocking = g->add<DoorUnlocking>();
+  unlocking->No_of_key = scene_ui::node(world, "KeyCount", *g)->add<engine::TextMesh>();
+  engine::Transform* canvas = items.transform().parent();
+  GameObject* unlocked =
+      scene_ui::node(world, "DoorUnlockedText", canvas ? canvas->game_object() : items, false);
+  unlocking->DoorUnlockedText = unlocked->add<engine::TextMesh>();
+  unlocking->DoorUnlockedText->text = "Door unlocked";
+  auto* opened = g->add<engine::AudioSource>();
+  opened->play_on_awake = false;
+  opened->clip = engine::make_clip("DoorUnlocked", 1);
+  unlocking->DoorOpened = opened;
+  if (auto* b = keyButton.get<engine::Button>()) b->bind(g, "OpenTheDoor");
+  return g;
+}
+
 GameObject* childNamed(GameObject& items, const char* name) {
   engine::Transform* t = items.transform().find(name);
   return t ? &t->game_object() : nullptr;
@@ -62,6 +85,9 @@ HeroActionButtons build_hero_action_buttons(engine::World& world, GameObject& it
   auto* pulse = out.key->add<KeyBlinking>();
   pulse->X = pulse->Y = pulse->Z = 1.15f;
   out.hammer = heroButton(world, "HammerButton", items, hero, {"HitWithHammer"});
+  out.hammer->set_tag("hammerBtn");
+  out.file = heroButton(world, "FileButton", items, hero, {"OnFile"});
+  out.keyIndicator = keyIndicator(world, items, *out.key);
   out.extinguisher =
       heroButton(world, "FireExtinguisherButton", items, hero, {"clearFireWithExtinguisher"});
   out.magicMove = heroButton(world, "MagicMoveButton", items, hero, {"startMagic"});
@@ -71,6 +97,8 @@ HeroActionButtons build_hero_action_buttons(engine::World& world, GameObject& it
   GameObject* super = childNamed(items, "SuperMoveButton");
   for (GameObject* b : {punch, kick, super}) lockCollider(world, b);
   if (!hero) return out;
+  if (auto* escape = hero->get<PlayerEscape>()) escape->keyicon = out.keyIndicator;
+  if (auto* unlocking = out.keyIndicator->get<DoorUnlocking>()) unlocking->player = hero;
   if (auto* escape = hero->get<TavrikEscape>()) {
     escape->keyButton = out.key;
     escape->KeyButton = out.key;

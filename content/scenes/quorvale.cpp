@@ -7,6 +7,7 @@
 #include "content/layers.h"
 #include "content/scenes/compound_map.h"
 #include "content/scenes/heat_meter_hud.h"
+#include "content/scenes/quorvale_doors.h"
 #include "content/scenes/quorvale_endings.h"
 #include "content/scenes/quorvale_hud.h"
 #include "content/scenes/quorvale_props.h"
@@ -419,6 +420,8 @@ void build_quorvale(engine::World& world) {
 
   // --- the panels the props open -----------------------------------------------------
   if (hero) build_quorvale_props(world, *hero);
+  // --- the doors and props of the level's wing that want a key, tool or code ----------
+  build_quorvale_doors(world);
   // --- the story sequences of the levels that tell one -------------------------------
   if (hero) build_quorvale_story(world, *hero);
 }

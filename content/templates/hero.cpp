@@ -33,6 +33,7 @@
 #include "player/clothes_change.h"
 #include "player/controller_3d_example.h"
 #include "player/follow.h"
+#include "player/hand_tools.h"
 #include "player/kill_enemy_range.h"
 #include "player/punch.h"
 #include "player/sneak_mode.h"
@@ -221,6 +222,28 @@ GameObject* build_hero_template(engine::World& world) {
   axe->set_active(false);
   receiver->Axe = axe;
   hitBox(*receiver->playerHandComponents[3], {0.3f, 0.3f, 1.0f}, capsule);
+  // --- the file and the hammer's strike ------------------------------------------
+  // The hammer in his hand counts on a hammer door as its volume reaches in,
+  // and on a locker or wall as its head knocks; both open only at the strike.
+  auto* tools = hero->add<HandTools>();
+  GameObject* hammerInHand = receiver->playerHandComponents[2].get();
+  hammerInHand->set_tag(Constants::MORLUN_TAG_HAMMER_Prop);
+  auto* hammerReach = hammerInHand->add<engine::BoxCollider>();
+  hammerReach->is_trigger = true;
+  hammerReach->size = {0.3f, 0.3f, 0.9f};
+  hammerReach->center = {0, 0, 0.35f};
+  hammerReach->set_enabled(false);
+  GameObject* hammerHead = child(world, *hammerInHand, "HammerHead", {0, 0, 0.6f});
+  hammerHead->set_tag(Constants::MORLUN_TAG_HAMMER);
+  auto* head = hammerHead->add<engine::BoxCollider>();
+  head->size = {0.25f, 0.25f, 0.5f};
+  head->set_enabled(false);
+  tools->hammerHit = {hammerReach, head};
+  GameObject* file = child(world, *hand, "File", {0, 0, 0.35f});
+  file->set_tag(Constants::MORLUN_TAG_File);
+  file->add<engine::BoxCollider>()->size = {0.1f, 0.1f, 0.7f};
+  file->set_active(false);
+  tools->file = file;
   GameObject* superMove = child(world, *hero, "SuperMoveEffect", {0, 1, 1});
   superMove->set_active(false);
   receiver->SuperMoveObject = superMove;
