@@ -100,7 +100,8 @@ void build_door_yard(engine::World& world) {
     escape->HolyEffect = world.create_template("HolyEffect");
 
   // The HUD's key count spends the keys; its key button unlocks.
-  if (GameObject* indicator = world.find("KeyIndicator")) indicator->set_active(true);
+  if (engine::Transform* indicator = items->transform().find("KeyIndicator"))
+    indicator->game_object().set_active(true);
 
   GameObject* cutSound = world.create("FileCutSound");
   cutSound->set_tag("FileCutSound");

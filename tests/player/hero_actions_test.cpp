@@ -360,7 +360,7 @@ TEST_F(HeroActions, AKeyPressWithNoDoorGivesControlBackAtOnce) {
   press("KeyButton");
   EXPECT_TRUE(Constants::enableControls);
   EXPECT_FALSE(controller->JamJoystick);
-  EXPECT_FALSE(button("KeyButton")->active_self());
+  EXPECT_TRUE(button("KeyButton")->active_self()) << "the key is kept for a door";
 }
 
 }  // namespace
