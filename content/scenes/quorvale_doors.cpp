@@ -6,10 +6,8 @@
 #include "content/scenes/prop_panels.h"
 #include "content/scenes/scene_ui.h"
 #include "core/constants.h"
-#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
 #include "level_content/bonus.h"
 #include "level_content/door_breakwith_hammerhit.h"
@@ -70,19 +68,22 @@ struct Wing {
 // The doorways run across x (a wall along z) or across z (a wall along x);
 // each door's volume lies on the side the hero comes from.
 void level6(Wing& k) {
-  // The doorway out of the first hall (z 10 to 12): a wooden door, three hits.
-  GameObject* door = k.at(k.root, "HammerDoor", {129, 0, 11});
-  door->set_tag(Constants::HammerDoor);
+  // The doorway out of the first hall (z 10 to 12): a glass door that cracks
+  // at the first and second hits and is gone at the third.
+  GameObject* door = k.at(k.root, "GlassDoor", {129, 0, 11});
+  door->set_tag(Constants::GlassDoor);
   k.box(*door, {2, 2.2f, 1.6f}, {0, 1.1f, -0.9f}, true);
   k.held(*door);
-  door->add<engine::Animator>();
-  k.box(*k.at(*door, "HammerDoorLeaf", {129, 0, 11}), {2, 2.2f, 0.2f}, {0, 1.1f, 0}, false);
+  k.box(*k.at(*door, "GlassDoorPane", {129, 0, 11}), {2, 2.2f, 0.2f}, {0, 1.1f, 0}, false);
   auto* breaker = door->add<DoorBreakwithHammerhit>();
   breaker->HitCount = 3;
-  breaker->audi = engine::make_clip("DoorHit", 0.4f);
-  breaker->WoodenDoorBreakEffect =
-      k.at(*door, "Splinters", {129, 1.1f, 11})->add<engine::ParticleSystem>();
-  GameObject* near = k.at(k.root, "HammerDoorBlink", {129, 0, 8});
+  breaker->audi = engine::make_clip("GlassHit", 0.4f);
+  for (const char* crack : {"Crack1", "Crack2"}) {
+    GameObject* c = k.at(*door, crack, {129, 1.1f, 11});
+    c->set_active(false);
+    (crack[5] == '1' ? breaker->CrackedEffect1 : breaker->CrackedEffect2) = c;
+  }
+  GameObject* near = k.at(k.root, "GlassDoorBlink", {129, 0, 8});
   k.box(*near, {2, 2, 2}, {0, 1, 0}, true);
   near->add<StartKeyBlinking>()->is_hammer = true;
 

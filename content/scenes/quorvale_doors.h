@@ -1,7 +1,7 @@
 // The doors and props of "Quorvale" that the hero opens with a key, a file,
 // a hammer, a card or a code, each in the wing of the compound its level
 // plays in; only the level being built gets its wing's:
-//   6  a wooden door broken with the hammer lying in the first hall, then a
+//   6  a glass door broken with the hammer lying in the first hall, then a
 //      sliding door that stays shut, for guards too, until the laser card;
 //   17 a fence across the doorway into the hall, cut with the file;
 //   19 a locker opened with the code written on the wall beside it, holding

@@ -61,12 +61,12 @@ struct Wing {
 };
 
 const Wing kWings[] = {
-    {6, "the wooden door broken with the hammer and the card door passed with the card",
+    {6, "the glass door broken with the hammer and the card door passed with the card",
      [](engine::World& world) {
-       engine::GameObject* door = world.find("HammerDoor");
-       auto* breaker = door ? door->get<DoorBreakwithHammerhit>() : nullptr;
+       auto doors = world.find_objects_of_type<DoorBreakwithHammerhit>(true);
        engine::GameObject* hero = world.find_with_tag("Fireman");
-       return breaker && breaker->Count == breaker->HitCount && Constants::CardEquiped && hero &&
+       return doors.size() == 1 && doors[0]->Count == doors[0]->HitCount &&
+              !doors[0]->game_object().active_self() && Constants::CardEquiped && hero &&
               hero->transform().position().x > 134;
      }},
     {17, "the fence cut with the file",

@@ -185,7 +185,7 @@ TEST_F(Fence, TheFileInHisHandCutsItOncePerBurstAndItFallsFreeTwoSecondsOn) {
 
 // --- level 6: the hammer door and the card door ----------------------------------------
 
-TEST_F(Wing, TheHammerInHisHandBreaksTheWoodenDoorOnItsThirdSwing) {
+TEST_F(Wing, TheHammerInHisHandCracksTheGlassDoorTwiceAndBreaksItOnTheThirdSwing) {
   begin(6);
   EXPECT_FALSE(shows("HudItems/HammerButton"));
   engine::GameObject* pickup = world.find_with_tag(Constants::MORLUN_TAG_HAMMER_Prop);
@@ -194,20 +194,28 @@ TEST_F(Wing, TheHammerInHisHandBreaksTheWoodenDoorOnItsThirdSwing) {
   ASSERT_TRUE(shows("HudItems/HammerButton"));
   EXPECT_EQ(ui("HudItems/HammerButton")->tag(), "hammerBtn");
 
-  engine::GameObject* door = world.find("HammerDoor");
+  engine::GameObject* door = world.find("GlassDoor");
+  ASSERT_NE(door, nullptr);
+  EXPECT_EQ(door->tag(), "GlassDoor");
   auto* breaker = door->get<DoorBreakwithHammerhit>();
+  engine::GameObject* crack1 = &door->transform().find("Crack1")->game_object();
+  engine::GameObject* crack2 = &door->transform().find("Crack2")->game_object();
+  struct Hit {
+    bool crack1, crack2, whole;
+  };
+  const Hit hits[] = {{true, false, true}, {true, true, true}, {true, true, false}};
   stand({129, 0, 10.2f}, 0);
-  for (int hit = 1; hit <= 3; ++hit) {
-    SCOPED_TRACE(hit);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i + 1);
     swing();
-    EXPECT_EQ(breaker->Count, hit) << "one hit a swing";
-    EXPECT_EQ(door->get<engine::Animator>()->get_bool("OpenDoor"), hit == 3);
+    EXPECT_EQ(breaker->Count, i + 1) << "one hit a swing";
+    EXPECT_EQ(crack1->active_self(), hits[i].crack1);
+    EXPECT_EQ(crack2->active_self(), hits[i].crack2);
+    EXPECT_EQ(door->active_self(), hits[i].whole);
   }
-  EXPECT_EQ(constraints("HammerDoor"), engine::RigidbodyConstraints::None);
-  for (engine::BoxCollider* box : door->get_all<engine::BoxCollider>())
-    EXPECT_TRUE(!box->is_trigger || !box->enabled()) << "the broken door counts no more";
+  EXPECT_EQ(door->get<engine::Rigidbody>()->constraints, engine::RigidbodyConstraints::None);
   swing();
-  EXPECT_EQ(breaker->Count, 3);
+  EXPECT_EQ(breaker->Count, 3) << "what is gone counts no more";
 }
 
 TEST_F(Wing, TheCardDoorStaysShutForAGuardUntilTheHeroHasTheCard) {
