@@ -2,6 +2,12 @@
 // and spike tiles in turn, spread over the yard with the stand-in hero in his
 // corner. Each case prints the frame with N hazards; N = 0 is the bare yard,
 // the baseline the others stand beside. The cost should grow linearly.
+// Every hazard's trigger rests on the floor slab, which grows with the yard.
+// Whether a box touches the slab is settled by the plain box test unless it
+// is doubtful; an allowance for edges near parallel, which grew with the
+// slab's size, made contacts with edges in fact parallel doubtful too, so
+// ever more of them went to the general test as the yard grew, and 10 to 50
+// hazards cost 7 times as much.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

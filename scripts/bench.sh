@@ -83,6 +83,9 @@ awk -F, '
     if ((50 in firing) && (200 in firing) && (50 in gunless) && (200 in gunless))
       row("firing guards 50 to 200, growth of the frame", sprintf("%.2fx", firing[200] / firing[50]),
           sprintf("%.2fx", gunless[200] / gunless[50]), "", "4x")
+    if ((10 in hazards) && (50 in hazards))
+      row("hazards 10 to 50, growth of the frame", sprintf("%.2fx", hazards[50] / hazards[10]), "-",
+          "", "5x")
     if ((50 in hazards) && (200 in hazards))
       row("hazards 50 to 200, growth of the frame", sprintf("%.2fx", hazards[200] / hazards[50]), "-",
           "", "4x")

@@ -395,6 +395,7 @@ int box_box(const ShapeDesc& a, const ShapeDesc& b) {
   const float ja[3] = {ia.x, ia.y, ia.z}, jb[3] = {ib.x, ib.y, ib.z};
   const float band = near_band(a, b);
   float inner = -1e30f;
+  float skipped = 0;  // the sine of the widest angle between edge pairs given no axis
   // dist, and the two radii for the whole and the inner boxes, all times `len`.
   auto axis = [&](float dist, float ra, float rb, float qa, float qb, float len) {
     if (dist - ra - rb > band * len) return false;
@@ -424,7 +425,10 @@ int box_box(const ShapeDesc& a, const ShapeDesc& b) {
       int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
       // |a_i x b_j| is the sine of the angle between the edges.
       float len = std::sqrt(std::max(0.0f, 1 - r[i][j] * r[i][j]));
-      if (len < kParallel) continue;
+      if (len < kParallel) {
+        skipped = std::max(skipped, len);
+        continue;
+      }
       float dist = std::fabs(t[i2] * r[i1][j] - t[i1] * r[i2][j]);
       float ra = ha[i1] * abs_r[i2][j] + ha[i2] * abs_r[i1][j];
       float rb = hb[j1] * abs_r[i][j2] + hb[j2] * abs_r[i][j1];
@@ -434,8 +438,10 @@ int box_box(const ShapeDesc& a, const ShapeDesc& b) {
     }
   }
   // Skipped near-parallel axes can hide a gap of about their angle times the
-  // boxes' size; the inner boxes must overlap by more than that.
-  float slack = 0.01f + 2 * kParallel * (reach(a) + reach(b));
+  // boxes' size; the inner boxes must overlap by more than that. Edges that
+  // are truly parallel (boxes that share their axes, as a trap on a floor
+  // slab does) hide nothing, however large the boxes.
+  float slack = 0.01f + 2 * skipped * (reach(a) + reach(b));
   return inner < -slack ? 1 : -1;
 }
 

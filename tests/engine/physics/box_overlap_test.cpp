@@ -174,4 +174,35 @@ TEST(BoxOverlap, CapsulesSettledWithoutTheGeneralTestAgreeWithTheBoxSurface) {
   EXPECT_GT(settled, kCases * 8 / 10);
 }
 
+// A trap on a floor slab shares the slab's axes: their edges are truly
+// parallel, so no axis is left out and the answer is plain however large the
+// slab. Only a slab turned a hair off, whose skipped edge axes could hide a
+// gap across its size, leaves a shallow contact to the general test.
+TEST(BoxOverlap, ABoxSharingALargeSlabsAxesIsSettledWithoutTheGeneralTest) {
+  struct Case {
+    float slab;    // side of the slab, metres
+    float sunk;    // how far the 1 m box sits into the slab's top
+    float tilt;    // the slab's turn about x, degrees
+    bool settled;  // decided here
+    bool hit;
+  };
+  const Case cases[] = {
+      {10, 0.1f, 0, true, true},   {80, 0.1f, 0, true, true},        {400, 0.1f, 0, true, true},
+      {10, -0.5f, 0, true, false}, {400, 0.1f, 0.03f, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "slab " << c.slab << ", sunk " << c.sunk << ", tilt " << c.tilt);
+    ShapeDesc slab =
+        box_shape({0, -0.25f, 0}, Quat::euler(c.tilt, 0, 0), {c.slab / 2, 0.25f, c.slab / 2});
+    ShapeDesc trap = box_shape({0, 0.5f - c.sunk, 0}, Quat(), {0.5f, 0.5f, 0.5f});
+    bool exact = false;
+    const bool hit = engine::detail::overlaps(trap, slab, &exact);
+    EXPECT_EQ(exact, c.settled);
+    if (exact) {
+      EXPECT_EQ(hit, c.hit);
+    }
+  }
+}
+
 }  // namespace
