@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "combat/health_controller.h"
 #include "content/templates/guard.h"
@@ -420,6 +421,24 @@ void report_raw(benchmark::State& state, RawCrowd& crowd, const std::vector<Box>
   state.counters["raw_rays_per_frame"] = static_cast<double>(fair.rays_cast()) / frames;
   state.counters["naive_bullet_us"] = naive_us;
   state.counters["naive_total_us"] = naive_us + crowd_us;
+}
+
+void report_raw_chase(benchmark::State& state, engine::World& world, int frames) {
+  std::vector<Vec3> guards;
+  for (engine::GameObject* g : world.find_all_with_tag(Constants::MORLUN_TAG_ENEMY))
+    guards.push_back(g->transform().position());
+  Vec3 hero;
+  if (engine::GameObject* h = world.find_with_tag(Constants::MORLUN_TAG_PLAYER))
+    hero = h->transform().position();
+  auto& nav = world.service<engine::NavMesh>();
+  std::vector<std::vector<Vec3>> routes;
+  for (Vec3 g : guards) routes.push_back({g, hero});
+  RawCrowd crowd(engine::NavMesh::collect(world), nav.settings, std::move(routes), GuardBody{},
+                 2.0f);
+  state.counters["guards"] = static_cast<double>(guards.size());
+  // The level's floor, as one wide box.
+  report_raw(state, crowd, {{{100, -0.25f, 50}, {150, 0.25f, 150}}}, guards, GuardBody{}, hero,
+             frames);
 }
 
 }  // namespace vbench

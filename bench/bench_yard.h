@@ -157,4 +157,10 @@ class RawPathQuery {
 void report_raw(benchmark::State& state, RawCrowd& crowd, const std::vector<Box>& statics,
                 const std::vector<Vec3>& starts, GuardBody body, Vec3 hero, int frames);
 
+// report_raw for a level in play: a capsule at each guard of `world`, the
+// compound's floor as one box, and a crowd agent per guard walking between
+// where he stands and the hero, as a chasing guard would. Also prints the
+// guard count as guards.
+void report_raw_chase(benchmark::State& state, engine::World& world, int frames);
+
 }  // namespace vbench

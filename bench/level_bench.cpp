@@ -10,8 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <sstream>
-#include <utility>
-#include <vector>
 
 #include "app/autopilot.h"
 #include "app/play.h"
@@ -23,8 +21,6 @@
 #include "engine/scene/world.h"
 
 namespace {
-
-using engine::Vec3;
 
 // Levels 1, 8 and 20: no guard, four and six.
 void Levels(benchmark::internal::Benchmark* b) {
@@ -124,22 +120,7 @@ void level_frame(benchmark::State& state, bool walking) {
   // 1 while the mission still runs at the end (no result screen yet).
   state.counters["in_play"] = world.find("HudItems") ? 1 : 0;
 
-  std::vector<Vec3> guards;
-  for (engine::GameObject* g : world.find_all_with_tag(Constants::MORLUN_TAG_ENEMY))
-    guards.push_back(g->transform().position());
-  Vec3 hero;
-  if (engine::GameObject* h = world.find_with_tag(Constants::MORLUN_TAG_PLAYER))
-    hero = h->transform().position();
-  auto& nav = world.service<engine::NavMesh>();
-  // Each agent walks between its post and the hero, as a chasing guard would.
-  std::vector<std::vector<Vec3>> routes;
-  for (Vec3 g : guards) routes.push_back({g, hero});
-  vbench::RawCrowd crowd(engine::NavMesh::collect(world), nav.settings, std::move(routes),
-                         vbench::GuardBody{}, 2.0f);
-  state.counters["guards"] = static_cast<double>(guards.size());
-  // The level's floor, as one wide box.
-  vbench::report_raw(state, crowd, {{{100, -0.25f, 50}, {150, 0.25f, 150}}}, guards,
-                     vbench::GuardBody{}, hero, 600);
+  vbench::report_raw_chase(state, world, 600);
 }
 void BM_LevelFrame(benchmark::State& state) {
   level_frame(state, false);

@@ -14,7 +14,7 @@ csv=$(mktemp)
 trap 'rm -f "$csv"' EXIT
 # One run per family: the CSV's columns (its counters) are those of the first
 # family it meets.
-for family in BM_GuardsWithBrains BM_FiringGuards BM_GunlessGuards BM_LevelFrame 'BM_LevelBuild/' BM_LevelBuildBaking BM_Campaign BM_GuideArrows BM_Hazards BM_GiftBelt BM_StolenGoodsAlert; do
+for family in BM_GuardsWithBrains BM_FiringGuards BM_GunlessGuards BM_LevelFrame 'BM_LevelBuild/' BM_LevelBuildBaking BM_Campaign BM_GuideArrows BM_Hazards BM_GiftBelt BM_StolenGoodsAlert BM_SurvivalFrame; do
   build/default/vostrand_bench --benchmark_filter="^$family" \
     --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
     --benchmark_format=csv 2>/dev/null >>"$csv"
@@ -63,6 +63,8 @@ awk -F, '
       row(arg " guards told by stolen goods, frame", t " " unit, guards[arg] " " unit,
           guards[arg] > 0 ? t / guards[arg] : "", "-")
       row(arg " guards told by stolen goods, their share", $col["alert_us"] " us", "-", "", "-")
+    } else if (name ~ /^BM_SurvivalFrame/) {
+      row("survival frame, 16 guards at the hero", t " " unit, raw " us", raw > 0 ? t / raw : "", "-")
     } else if (name ~ /^BM_Campaign/) {
       row("campaign, game s per wall s", $col["game_s_per_wall_s"], "-", "", ">= 500")
       row("campaign replay, game s per wall s", $col["replay_game_s_per_wall_s"], "-", "", "-")
