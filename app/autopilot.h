@@ -56,6 +56,7 @@ class Autopilot {
   // The older menu and the riot nights (autopilot_riot.cpp).
   bool older_menu();
   bool riot(engine::GameObject& hero);
+  bool key_door(engine::GameObject& hero);
   // A survival run (autopilot_survival.cpp): stands its ground and fights
   // each guard that comes, until the hero falls.
   bool survival(engine::GameObject& hero, engine::GameObject* guard, float guard_distance);

@@ -2,13 +2,16 @@
 // mode it was asked for (escape when none) and, for riot, the highest open
 // night; in "hintMode" it presses each message's continue (the game waits
 // paused behind it) and walks to the night's first checkpoint while it is open,
-// then to the escape point.
+// then to the escape point, or where a key door hides it, to the key, to the
+// lock and its key icon first.
 #include <string>
+#include <vector>
 
 #include "app/autopilot.h"
 #include "core/constants.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "level_content/key_and_lock_pick.h"
 #include "level_flow/animate_tween_using_position_array.h"
 #include "level_flow/begin_screen.h"
 #include "level_flow/hud_script_old.h"
@@ -80,13 +83,33 @@ bool Autopilot::riot(GameObject& hero) {
     doing_ = "reading a message";
     return true;
   }
-  // The first task of the night, while it is open, then the way out.
+  // The first task of the night, while it is open, then the way out; on a
+  // night whose way out hides behind a key door, the key and its lock first.
   GameObject* goal = nullptr;
   if (!Constants::initalReached)
     if (GameObject* g = world_.find("InitialCheckPoint"); g && g->active_in_hierarchy()) goal = g;
   if (!goal) goal = world_.find("EscapeCheckPoint");
-  if (!goal || !goal->active_in_hierarchy()) return false;
+  if (!goal) return key_door(hero);
   walk_to(hero, goal->transform().position(), goal->name(), false);
+  return true;
+}
+
+bool Autopilot::key_door(GameObject& hero) {
+  std::vector<KeyAndLockPick*> locks = world_.find_objects_of_type<KeyAndLockPick>();
+  if (locks.empty()) return false;
+  KeyAndLockPick& lock = *locks.front();
+  if (Constants::NoOfKeys <= 0) {
+    std::vector<GameObject*> keys = world_.find_all_with_tag("Key");
+    if (keys.empty()) return false;
+    walk_to(hero, keys.front()->transform().position(), keys.front()->name(), false);
+    return true;
+  }
+  if (lock.is_PlayerCollide) {
+    let_go();
+    doing_ = tap("KeyIcon") ? "unlocking the door with the key" : "at the lock";
+    return true;
+  }
+  walk_to(hero, lock.transform().position(), lock.game_object().name(), false);
   return true;
 }
 

@@ -6,7 +6,9 @@
 #include "player/controller_3d_example.h"
 
 void KeyAndLockPick::on_trigger_stay(engine::Collider& other) {
-  if (is_PlayerCollide || !Constants::KeyEquipped) return;
+  // The riot nights' handler counts the keys it picks up but never marks one
+  // equipped; a counted key opens the lock as well.
+  if (is_PlayerCollide || !(Constants::KeyEquipped || Constants::NoOfKeys > 0)) return;
   engine::GameObject& hero = other.game_object();
   if (!hero.compare_tag(Constants::MORLUN_TAG_PLAYER)) return;
   is_PlayerCollide = true;

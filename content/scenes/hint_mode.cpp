@@ -20,6 +20,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text_mesh.h"
 #include "level_content/done_laser_blinking.h"
+#include "level_content/door_unlocking.h"
+#include "level_content/key_and_lock_pick.h"
+#include "level_content/level7_escape_point.h"
 #include "level_content/player_escape.h"
 #include "level_flow/animate_tween_using_position_array.h"
 #include "level_flow/begin_screen.h"
@@ -77,6 +80,25 @@ EnemySpawnManager::Objects props(engine::World& world, const std::string& name,
   EnemySpawnManager::Objects out;
   for (int i = 0; i < n; ++i) out.emplace_back(prop(world, name + std::to_string(i), tag));
   return out;
+}
+
+// The key door of a night: each hint lock is a key lock, the key icon the
+// hero's handler shows with a key held is the key button, and unlocking
+// shows the night's way out where the night hides its escape point.
+void build_key_door(engine::World& world, EnemySpawnManager& b) {
+  for (auto& lock : b.HintLockedDoors) lock->add<KeyAndLockPick>();
+  GameObject* canvas = world.find("HUDCanvas");
+  // The HUD's key indicator spends the key.
+  auto* unlocking = world.find_object_of_type<DoorUnlocking>(true);
+  if (!canvas || !unlocking) return;
+  unlocking->PlayerPartner = b.wife;
+  if (engine::Transform* icon = canvas->transform().find("KeyIcon")) {
+    icon->game_object().add<engine::Image>();
+    icon->game_object().add<engine::Button>()->bind(unlocking, "OpenTheDoor");
+  }
+  GameObject* way = world.create("Level7");
+  way->set_tag("Level7");
+  way->add<level7EscapePoint>()->EscapePoint = b.escapeCheckPoint;
 }
 
 void hand_over_the_hero(engine::World& world, GameObject& hero, Civilian* wife) {
@@ -215,6 +237,7 @@ void build_hint_mode(engine::World& world) {
       if (auto* press = begin->get<engine::Button>(); press && old)
         press->bind(old, "onMissionContinuePressed");
   if (hero) build_message_panel(world, *hero);
+  build_key_door(world, *b);
 }
 
 }  // namespace content

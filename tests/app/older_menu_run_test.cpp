@@ -178,6 +178,26 @@ TEST(OlderMenuRun, TheAutopilotFightsOneSurvivalRunToItsEndAndTheOlderMenuShowsI
   fs::remove_all(dir);
 }
 
+TEST(OlderMenuRun, TheAutopilotWinsEveryRiotNightFromItsMissionStart) {
+  for (int night = 1; night <= 8; ++night) {
+    SCOPED_TRACE("night " + std::to_string(night));
+    app::PlayOptions o;
+    o.save_path = ":memory:";
+    o.mode = "riot";
+    o.level = night;
+    o.autopilot = true;
+    o.levels = 1;
+    o.quiet_log = true;
+    std::ostringstream out, err;
+    app::PlayReport report = app::run_play(o, out, err);
+    EXPECT_EQ(report.exit_code, 0) << report.ending << "\n" << err.str();
+    ASSERT_EQ(report.results.size(), 1u) << report.ending;
+    EXPECT_EQ(report.results[0].level, night);
+    EXPECT_EQ(report.results[0].mode, "riot");
+    EXPECT_TRUE(report.results[0].won) << report.results[0].note;
+  }
+}
+
 TEST(OlderMenuRun, TheRiotModeStartsStraightInTheRiotSceneOnItsNight) {
   app::PlayOptions o;
   o.save_path = ":memory:";

@@ -49,13 +49,18 @@ TEST_F(RiotFiles, EveryRiotNightLoadsAgainstTheRiotSceneAndStandsOnTheFloor) {
     EXPECT_TRUE(d.isEscapeLevel);
     EXPECT_TRUE(d.wifePosition);
     EXPECT_EQ(d.levelDuration, 180);
-    // Routes stay clear: no fence, camera or door stands in a riot night.
+    // Routes stay clear: no fence, camera or door stands in a riot night, but
+    // for night 7's key door, which is its only way out.
     EXPECT_TRUE(d.LaserFencePos.empty());
     EXPECT_TRUE(d.CCTVCameraPos.empty());
-    EXPECT_TRUE(d.LockedDoors.empty() && d.BlockedDoors.empty() && d.GuardDoors.empty());
+    EXPECT_TRUE(d.BlockedDoors.empty() && d.GuardDoors.empty());
+    EXPECT_EQ(d.LockedDoors.size(), n == 7 ? 1u : 0u);
+    EXPECT_EQ(d.Keys.size(), d.LockedDoors.size()) << "a key for each locked door";
     std::vector<engine::Vec3> spots{d.playerPosition->position, d.wifePosition->position,
                                     d.EscapeCheckPint->position, d.SafeArea->position};
     for (const auto& g : d.positions) spots.push_back(g.pose.position);
+    for (const auto& door : d.LockedDoors) spots.push_back(door.position);
+    for (const auto& key : d.Keys) spots.push_back(key.position);
     for (const auto& h : d.PopUpDes) spots.push_back(h.pose.position);
     for (auto p : spots)
       EXPECT_TRUE(map->walkable(p)) << "(" << p.x << ", " << p.z << ") is not on a floor square";

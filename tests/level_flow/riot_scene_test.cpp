@@ -371,4 +371,36 @@ TEST_F(RiotScene, NightSevenShowsNoEscapePoint) {
   EXPECT_FALSE(b->escapeCheckPoint->active_self());
 }
 
+TEST_F(RiotScene, NightSevensWayOutShowsOnceTheKeyUnlocksTheBackDoorAndWinsTheNight) {
+  prefs().set_int("RiotLevel", 7);
+  EnemySpawnManager* b = started(7);
+  ASSERT_TRUE(b);
+  engine::GameObject* hero = this->hero();
+  hero->get<HealthController>()->health = 1e6f;
+  const LevelSpawnDef d = file(7);
+  ASSERT_EQ(d.Keys.size(), 1u);
+  ASSERT_EQ(d.LockedDoors.size(), 1u);
+  auto& ui = world.service<engine::UiSystem>();
+  auto step_to = [&](engine::Vec3 at) {
+    hero->transform().set_position(at);
+    frames(5);
+  };
+
+  // At the lock without the key: nothing to unlock with.
+  step_to(d.LockedDoors[0].position);
+  EXPECT_FALSE(ui.press("KeyIcon"));
+  step_to(d.Keys[0].position);
+  EXPECT_EQ(Constants::NoOfKeys, 1);
+  EXPECT_FALSE(b->escapeCheckPoint->active_self()) << "the key alone shows no way out";
+  step_to(d.LockedDoors[0].position);
+  ASSERT_TRUE(ui.press("KeyIcon"));
+  frames(2);
+  EXPECT_EQ(Constants::NoOfKeys, 0);
+  ASSERT_TRUE(b->escapeCheckPoint->active_self()) << "the unlocked door shows the way out";
+
+  step_to(b->escapeCheckPoint->transform().position());
+  EXPECT_TRUE(until([&] { return events("Mission7:Success") == 1; }, 30));
+  EXPECT_EQ(prefs().get_int("RiotLevel", 0), 8);
+}
+
 }  // namespace
