@@ -86,6 +86,7 @@ double Autopilot::now() const {
 
 Autopilot::Screen Autopilot::look() const {
   if (can_tap("NextButton") || can_tap("RetryButton")) return Screen::Result;
+  if (can_tap("OldNextButton") || can_tap("OldRetryButton")) return Screen::Result;
   if (tank_in_charge()) return Screen::Tank;
   if (ending_plays()) return Screen::Ending;
   if (hunt_in_charge()) return Screen::Hunt;
@@ -175,6 +176,11 @@ void Autopilot::result_screen() {
     doing_ = "on the result screen: Next";
   } else if (tap("RetryButton")) {
     doing_ = "on the result screen: Retry";
+  } else if (!Constants::isGameOver && tap("OldNextButton")) {
+    // The earlier panel offers Next after a loss too; a player retries.
+    doing_ = "on the earlier result panel: Next";
+  } else if (tap("OldRetryButton")) {
+    doing_ = "on the earlier result panel: Retry";
   } else if (tap("MenuButton")) {
     doing_ = "on the result screen: Menu";
   }

@@ -8,10 +8,13 @@
 #include <string>
 
 #include "app/play.h"
+#include "core/constants.h"
+#include "enemies/brain_steps.h"
 #include "engine/input/input_driver.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text_mesh.h"
+#include "level_flow/hud_script_old.h"
 
 namespace {
 
@@ -196,6 +199,35 @@ TEST(OlderMenuRun, TheAutopilotWinsEveryRiotNightFromItsMissionStart) {
     EXPECT_EQ(report.results[0].mode, "riot");
     EXPECT_TRUE(report.results[0].won) << report.results[0].note;
   }
+}
+
+TEST(OlderMenuRun, AfterANightLostToACatchTheAutopilotRetriesItFromTheEarlierPanel) {
+  app::PlayOptions o;
+  o.save_path = ":memory:";
+  o.mode = "riot";
+  o.level = 3;
+  o.autopilot = true;
+  o.levels = 2;
+  o.quiet_log = true;
+  std::ostringstream out, err;
+  app::PlayRun run(o, out, err);
+  ASSERT_TRUE(run.start()) << err.str();
+  engine::World& world = run.world();
+  auto started = [&] {
+    auto* hud = world.find_object_of_type<HudScript_old>();
+    return hud && hud->missionStarted;
+  };
+  for (int i = 0; i < 60 * 20 && !started(); ++i) ASSERT_TRUE(run.step());
+  ASSERT_TRUE(started());
+  catchTheHero(world, world.find_with_tag(Constants::MORLUN_TAG_PLAYER));
+  while (run.step()) {
+  }
+  app::PlayReport report = run.finish();
+  ASSERT_EQ(report.results.size(), 2u) << report.ending;
+  EXPECT_FALSE(report.results[0].won);
+  EXPECT_EQ(report.results[1].level, 3) << "retried, not moved on to the next night";
+  EXPECT_TRUE(report.results[1].won) << report.results[1].note;
+  EXPECT_EQ(report.exit_code, 0);
 }
 
 TEST(OlderMenuRun, TheRiotModeStartsStraightInTheRiotSceneOnItsNight) {

@@ -146,6 +146,7 @@ TEST_F(RiotScene, NextAfterAWonNightPlaysTheNextNightUpToTheLastThenTheMenu) {
   };
   for (const Case& c : {Case{3, "hintMode", 4}, Case{8, "Menu", 9}}) {
     SCOPED_TRACE("night " + std::to_string(c.night));
+    prefs().set_int("RiotLevel", c.night);  // the furthest night reached
     EnemySpawnManager* b = started(c.night);
     ASSERT_TRUE(b);
     engine::GameObject* hero = this->hero();
@@ -153,6 +154,7 @@ TEST_F(RiotScene, NextAfterAWonNightPlaysTheNextNightUpToTheLastThenTheMenu) {
     hero->transform().set_position(b->escapeCheckPoint->transform().position());
     ASSERT_TRUE(
         until([&] { return events("Mission" + std::to_string(c.night) + ":Success") == 1; }, 5));
+    EXPECT_EQ(prefs().get_int("RiotLevel", 0), std::min(c.night + 1, 8)) << "the last night stays";
     auto* result = world.find_object_of_type<LevelWinFail>(true);
     ASSERT_TRUE(result);
     ASSERT_TRUE(until([&] { return result->is_active_and_enabled(); }, 10));
