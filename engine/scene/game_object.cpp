@@ -97,11 +97,21 @@ Component* GameObject::component_at(int slot) const {
   return components_[slot].get();
 }
 
+void GameObject::remember(const std::type_info* type, Component* component, void* found) const {
+  for (Lookup& l : lookups_)
+    if (l.type == type) {
+      l = {type, component, found};
+      return;
+    }
+  lookups_.push_back({type, component, found});
+}
+
 void GameObject::attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
   c->slot_ = static_cast<int>(components_.size());
   Component& ref = *c;
   components_.push_back(std::move(c));
+  forget_lookups();
   world_->component_attached(ref);
 }
 

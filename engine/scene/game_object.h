@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -55,11 +56,20 @@ class GameObject {
     return raw;
   }
 
+  // The first component that is a T, in slot order.
   template <class T>
   T* get() const {
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& l : lookups_)
+      if (l.type == type && (!l.component || !l.component->destroy_pending_))
+        return static_cast<T*>(l.found);
     for (const auto& c : components_)
       if (c && !c->destroy_pending_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+          remember(type, c.get(), t);
+          return t;
+        }
+    remember(type, nullptr, nullptr);
     return nullptr;
   }
   template <class T>
@@ -116,6 +126,19 @@ class GameObject {
     if (!f(*this)) return;
     for (Transform* c : transform_.children()) c->game_object().visit_tree(include_inactive, f);
   }
+
+  // Answers of get<T>(), which scripts ask for every frame and which would
+  // otherwise cast every component each time. Components are only ever
+  // appended, so an answer holds until a component is attached, or until the
+  // one it found is being destroyed; whoever frees components forgets them.
+  struct Lookup {
+    const std::type_info* type;
+    Component* component;  // the one found, or null for none
+    void* found;           // the same, as the type asked for
+  };
+  void remember(const std::type_info* type, Component* component, void* found) const;
+  void forget_lookups() const { lookups_.clear(); }
+  mutable std::vector<Lookup> lookups_;
 
   World* world_;
   ObjectId id_;

@@ -57,7 +57,10 @@ World::~World() {
   // Components go first, newest first, while every transform they may read still exists.
   for (auto* list : {&objects_, &templates_})
     for (auto it = list->rbegin(); it != list->rend(); ++it)
-      while (!(*it)->components_.empty()) (*it)->components_.pop_back();
+      while (!(*it)->components_.empty()) {
+        (*it)->forget_lookups();
+        (*it)->components_.pop_back();
+      }
   by_name_.clear();
   by_tag_.clear();
   objects_.clear();
@@ -960,7 +963,10 @@ void World::process_destroys() {
       if (c->awoken_) guarded(*c, "on_destroy", [&] { c->on_destroy(); });
       stop_routines_of(*c);
       cancel_invoke(*c);
-      c->game_object().components_[slot].reset();
+      GameObject& owner = c->game_object();
+      owner.forget_lookups();
+      owner.components_[slot].reset();
+      owner.forget_lookups();
       structure_changed(true);
     }
     auto queue = std::move(destroy_queue_);
@@ -1017,7 +1023,9 @@ void World::destroy_now(GameObject& root) {
   // Free children before parents; mark the slots for removal.
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     GameObject* o = *it;
+    o->forget_lookups();
     o->components_.clear();
+    o->forget_lookups();
     o->transform_.children_.clear();
     if (!o->template_) {
       index_remove(by_name_, o->name_, *o);

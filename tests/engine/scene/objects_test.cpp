@@ -69,6 +69,76 @@ TEST_F(ObjectsTest, ATemplateCopiesItsTreeAndPointsInnerHandlesAtTheCopy) {
   EXPECT_EQ(world.find_all_with_tag("EnemyTank"), (std::vector<GameObject*>{a, b}));
 }
 
+struct Brain : engine::Behaviour<Brain> {
+  int id = 0;
+};
+struct Chaser : engine::Behaviour<Chaser, Brain> {};
+struct Sleeper : engine::Behaviour<Sleeper, Brain> {};
+struct Radio : engine::Behaviour<Radio> {};
+// On its way out it asks its object for a brain, as a script's on_destroy may.
+struct Watcher : engine::Behaviour<Watcher> {
+  Brain** seen = nullptr;
+  void on_destroy() override { *seen = game_object().get<Brain>(); }
+};
+
+// get<T>() answers the first live component that is a T, in slot order,
+// however often it was asked before the object's components changed.
+TEST_F(ObjectsTest, ComponentLookupsFollowAttachingAndDestroying) {
+  GameObject* g = make("guard");
+  auto* sleeper = g->add<Sleeper>();
+  auto* chaser = g->add<Chaser>();
+  sleeper->id = 1;
+  chaser->id = 2;
+  for (int ask = 0; ask < 2; ++ask) {
+    EXPECT_EQ(g->get<Brain>(), sleeper);
+    EXPECT_EQ(g->get<Chaser>(), chaser);
+    EXPECT_EQ(g->get<Radio>(), nullptr);
+  }
+  auto* radio = g->add<Radio>();
+  EXPECT_EQ(g->get<Radio>(), radio) << "a component attached after a miss is found";
+  EXPECT_EQ(g->get<Brain>(), sleeper) << "one attached later does not come first";
+
+  world.destroy(sleeper);
+  EXPECT_EQ(g->get<Brain>(), chaser) << "one being destroyed is passed over at once";
+  EXPECT_EQ(g->get<Sleeper>(), nullptr);
+  frames(1);
+  EXPECT_EQ(g->get<Brain>(), chaser);
+  EXPECT_EQ(g->get<Sleeper>(), nullptr);
+  auto* second = g->add<Sleeper>();
+  EXPECT_EQ(g->get<Sleeper>(), second);
+  EXPECT_EQ(g->get<Brain>(), chaser) << "the earlier slot still comes first";
+
+  // Destroyed in one frame, seen from another component's on_destroy.
+  Brain* seen = sleeper;
+  g->add<Watcher>()->seen = &seen;
+  world.destroy(chaser);
+  world.destroy(g->get<Watcher>());
+  frames(1);
+  EXPECT_EQ(seen, second);
+  EXPECT_EQ(g->get<Brain>(), second);
+  EXPECT_EQ(g->get<Watcher>(), nullptr);
+
+  // A copy answers with its own components.
+  GameObject* t = world.create_template("Guard");
+  auto* original = t->add<Chaser>();
+  EXPECT_EQ(t->get<Brain>(), original);
+  GameObject* copy = world.instantiate(*t, {1, 0, 0}, engine::Quat::identity());
+  ASSERT_NE(copy->get<Brain>(), nullptr);
+  EXPECT_NE(copy->get<Brain>(), original);
+  EXPECT_EQ(&copy->get<Brain>()->game_object(), copy);
+
+  // A whole object gone: a handle to its component reads empty, and a new
+  // object in its place answers for itself.
+  Ref<Brain> old_brain(second);
+  world.destroy(g);
+  frames(1);
+  EXPECT_FALSE(old_brain);
+  GameObject* next = make("next");
+  EXPECT_EQ(next->get<Brain>(), nullptr);
+  auto* fresh = next->add<Chaser>();
+  EXPECT_EQ(next->get<Brain>(), fresh);
+}
+
 TEST_F(ObjectsTest, LookupsAnswerActiveObjectsInCreationOrder) {
   GameObject* a = make("a");
   GameObject* b = make("b");
