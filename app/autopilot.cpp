@@ -76,7 +76,13 @@ bool alive(GameObject& g) {
 }  // namespace
 
 Autopilot::Autopilot(engine::World& world)
-    : world_(world), input_(world.service<engine::InputDriver>()) {}
+    : world_(world), input_(world.service<engine::InputDriver>()) {
+  for (int level = 40; level >= 1; --level) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Level%02d", level);
+    level_buttons_.push_back(name);
+  }
+}
 
 double Autopilot::now() const {
   return world_.time().unscaled_time();
@@ -199,9 +205,7 @@ void Autopilot::menus() {
     return;
   }
   // On the episode screen the highest level that can be played is the one to play.
-  for (int level = 40; level >= 1; --level) {
-    char name[16];
-    std::snprintf(name, sizeof name, "Level%02d", level);
+  for (const std::string& name : level_buttons_) {
     if (can_tap(name) && !level_closed(name)) {
       if (tap(name) && tapped_now_) level_tapped(name);
       doing_ = std::string("on the episode screen: ") + name;
@@ -337,7 +341,7 @@ void Autopilot::play() {
   // The guards stand down the moment the hero falls, so what brought him down
   // is what the screen showed the frame before.
   if (auto* health = hero->get<HealthController>(); health && health->health > 0)
-    last_alive_ = situation();
+    last_alive_ = sight(*hero);
   if (follow_lesson(*hero)) return;
   if (props(*hero)) return;
   if (story_holds(*hero)) return;
@@ -431,31 +435,47 @@ void Autopilot::walk_to(GameObject& hero, Vec3 goal, const std::string& name, bo
 std::string Autopilot::loss_note() const {
   GameObject* hero = world_.find_with_tag(Constants::MORLUN_TAG_PLAYER);
   auto* health = hero ? hero->get<HealthController>() : nullptr;
-  if (health && health->health <= 0 && !last_alive_.empty())
-    return "the hero fell; just before, " + last_alive_;
+  if (health && health->health <= 0 && last_alive_.seen)
+    return "the hero fell; just before, " + describe(last_alive_);
   return situation();
 }
 
 std::string Autopilot::situation() const {
-  std::string s = doing_.empty() ? "idle" : doing_;
   GameObject* hero = world_.find_with_tag(Constants::MORLUN_TAG_PLAYER);
-  if (!hero) return s;
-  const Vec3 at = hero->transform().position();
-  int alert_near = 0;
+  if (!hero) return doing_.empty() ? "idle" : doing_;
+  return describe(sight(*hero));
+}
+
+Autopilot::Sight Autopilot::sight(GameObject& hero) const {
+  Sight s;
+  s.seen = true;
+  s.doing = doing_;
+  s.trouble = trouble_;
+  s.at = hero.transform().position();
   for (GameObject* g : world_.find_all_with_tag(Constants::MORLUN_TAG_ENEMY)) {
     auto* brain = g->get<AIController>();
     if (alive(*g) && brain && brain->isAlert &&
-        flat_distance(g->transform().position(), at) < kHeatReach)
-      ++alert_near;
+        flat_distance(g->transform().position(), s.at) < kHeatReach)
+      ++s.alert_near;
   }
-  s += " at " + where(at) + ", " + std::to_string(alert_near) + " alert guard" +
-       (alert_near == 1 ? "" : "s") + " within " + metres(kHeatReach);
-  if (auto* health = hero->get<HealthController>()) {
+  if (auto* health = hero.get<HealthController>()) {
+    s.has_health = true;
+    s.health = health->health;
+    s.total_health = health->totalHealth;
+  }
+  return s;
+}
+
+std::string Autopilot::describe(const Sight& sight) {
+  std::string s = sight.doing.empty() ? "idle" : sight.doing;
+  s += " at " + where(sight.at) + ", " + std::to_string(sight.alert_near) + " alert guard" +
+       (sight.alert_near == 1 ? "" : "s") + " within " + metres(kHeatReach);
+  if (sight.has_health) {
     char buf[48];
-    std::snprintf(buf, sizeof buf, ", health %.0f of %.0f", health->health, health->totalHealth);
+    std::snprintf(buf, sizeof buf, ", health %.0f of %.0f", sight.health, sight.total_health);
     s += buf;
   }
-  if (!trouble_.empty()) s += "; last held up " + trouble_;
+  if (!sight.trouble.empty()) s += "; last held up " + sight.trouble;
   return s;
 }
 

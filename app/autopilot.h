@@ -230,6 +230,7 @@ class Autopilot {
   std::string stuck_;
   std::string level_tapped_;  // the last level button pressed, until a level starts
   std::vector<std::string> closed_levels_;
+  std::vector<std::string> level_buttons_;  // the episode screen's, highest first
 
   // Progress toward the current goal, to notice being stuck.
   std::string goal_name_;
@@ -253,8 +254,19 @@ class Autopilot {
     float axis_x = 0, axis_y = 0;
     double fired_at = -100;
   } hunt_;
-  std::string last_alive_;  // the situation in the last frame the hero stood  // an alert guard is
-                            // at the hero's heels
+  // What the screen showed around the hero, kept every frame and written
+  // out only when a report needs it.
+  struct Sight {
+    bool seen = false;
+    std::string doing, trouble;
+    engine::Vec3 at;
+    int alert_near = 0;  // alert guards within the heat meter's reach
+    bool has_health = false;
+    float health = 0, total_health = 0;
+  };
+  Sight sight(engine::GameObject& hero) const;
+  static std::string describe(const Sight& sight);
+  Sight last_alive_;  // the last frame the hero stood
 };
 
 }  // namespace app
