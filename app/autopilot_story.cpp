@@ -72,6 +72,15 @@ engine::Vec3 Autopilot::keep_clear(engine::Vec3 at, engine::Vec3 dir) const {
 }
 
 bool Autopilot::story_holds(engine::GameObject& hero) {
+  // A level's opening scene, while it keeps the HUD away: watched at double
+  // speed where it offers that.
+  if (world_.find("MotelArrival") && !world_.find("HUDCanvas")) {
+    let_go();
+    goal_name_.clear();
+    tap("IntroFastForward");
+    doing_ = "watching the level's opening scene";
+    return true;
+  }
   // The moves a story plays on him run to their end: a button pressed now
   // would cut the scene short.
   static const char* const scenes[] = {"BasketPickUp", "PutBasketOnHead", "FlowerPickUp",

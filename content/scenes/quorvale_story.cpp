@@ -17,10 +17,14 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level_content/basket_throw.h"
 #include "level_content/bonus.h"
 #include "level_content/check_conveyer_belt_is_enpty.h"
+#include "level_content/cinematic.h"
 #include "level_content/conver_belt_gift.h"
 #include "level_content/conveyer_belt_controller.h"
 #include "level_content/disable_gift_collider.h"
@@ -304,6 +308,62 @@ void level10(Story& k, GameObject& root) {
   detector->metalDetectorSFX = k.sound(*gate, "MetalDetectorAlarm", 2.5f);
 }
 
+// Level 18 opens on the hero's arrival at the visitors' lodge by night: a
+// cinematic camera rises over the lodge while a figure of him walks in from
+// the road, the lodge's sign sparks and falls, and the screen fades to the
+// hero inside and the mission start.
+void level18(Story& k, GameObject& root) {
+  constexpr int kLevel = 18;
+  GameObject* stage = k.at(root, "Level18Story", {30, 0, 44});
+  stage->add<PlayedOnLevel>()->level = kLevel;
+  GameObject* intro = k.at(*stage, "MotelArrival", {30, 0, 44});
+  auto* cine = intro->add<Cinematic>();
+
+  // What is only seen from outside, the walking figure with it.
+  GameObject* outside = k.at(*stage, "LodgeExterior", {30, 0, 44}, false);
+  cine->exterior = outside;
+  cine->groundFloor = k.at(*stage, "LodgeGroundFloor", {30, 0, 44}, false);
+  GameObject* figure = k.person(*outside, "ArrivingHero", {27, 0, 43});
+  cine->playerAgent = figure->get<engine::NavMeshAgent>();
+  cine->playerAnimator = figure->get<engine::Animator>();
+  cine->playerAnimator->set_enabled(false);
+  cine->playerTarget = k.at(*outside, "LodgeDoor", {31, 0, 45});
+
+  GameObject* cam = k.at(*stage, "LodgeCamera", {24, 9, 38});
+  cam->transform().set_euler_angles({345, 40, 0});
+  cam->add<engine::Camera>();
+  cine->cinematicCam = cam;
+  // Read as a world position: it stands under the stories' root at the origin.
+  cine->camTarget = k.at(root, "LodgeCameraEnd", {27, 4, 41});
+  cine->upTime = 6;
+  cine->camPath = k.at(*stage, "LodgeCameraPath", {24, 9, 38}, false);
+
+  cine->playerMesh = k.at(k.hero, "HeroBody", k.hero.transform().position());
+  cine->playerMesh->add<engine::MeshRenderer>();
+  if (auto* rig = k.world.find_object_of_type<Follow>())
+    if (auto* own = rig->game_object().get_in_children<engine::Camera>())
+      cine->playerCam = &own->game_object();
+  cine->HUD = k.world.find("HUDCanvas");
+  cine->hudScript = k.world.find_object_of_type<HudScript>();
+  // Beside the intro, not on it: the fade back in outlasts the intro's object.
+  cine->camFade = k.at(*stage, "LodgeFade", {})->add<engine::ScreenFader>();
+
+  GameObject* sign = k.at(*outside, "LodgeSign", {31, 4, 44});
+  cine->motelName = sign->add<engine::Animator>();
+  cine->spark = k.at(*sign, "SignSpark", {31, 4, 44}, false);
+  cine->sparkSound = k.sound(*sign, "SignSpark", 0.6f);
+  cine->glow = k.at(*sign, "SignGlow", {31, 4, 44}, false);
+  cine->howling = k.sound(*outside, "WolfHowl", 3);
+
+  // Its own canvas: the HUD's is away while the intro plays.
+  GameObject* canvas = k.at(*intro, "IntroCanvas", {});
+  canvas->add<engine::Canvas>();
+  GameObject* fast = k.at(*canvas, "IntroFastForward", {}, false);
+  fast->add<engine::Image>();
+  fast->add<engine::Button>()->bind(cine, "PlayTutorialFast");
+  cine->fastTutorial = fast;
+}
+
 void level16(Story& k, GameObject& root) {
   GameObject* stage = k.at(root, "Level16Story", {181, 0, 24});
   auto* tower = stage->add<StopPlanFromTakeOff>();
@@ -348,6 +408,7 @@ GameObject* build_quorvale_story(engine::World& world, GameObject& hero) {
   level7(k, *root);
   level9(k, *root);
   level10(k, *root);
+  level18(k, *root);
   level16(k, *root);
   return root;
 }

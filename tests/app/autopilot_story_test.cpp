@@ -103,6 +103,12 @@ const Story kStories[] = {
        return t && t->hintTargetToExitControlTower == 999 && t->hintTargetToStopPlan == 999 &&
               t->hintTargetToEnterControlTower == 999;
      }},
+    {18, "the arrival at the lodge watched to its end",
+     [](engine::World& world) {
+       engine::GameObject* hud = world.find("HUDCanvas");
+       return world.find("LevelStories/Level18Story") &&
+              !world.find("LevelStories/Level18Story/MotelArrival") && hud && hud->active_self();
+     }},
 };
 
 TEST(AutopilotStories, WinsEachStoryLevelWithItsSequenceSeen) {
