@@ -344,6 +344,7 @@ void Autopilot::play() {
     last_alive_ = sight(*hero);
   if (follow_lesson(*hero)) return;
   if (props(*hero)) return;
+  if (rides(*hero)) return;
   if (story_holds(*hero)) return;
   if (riot(*hero)) return;
   if (survival(*hero, guard, guard_d)) return;

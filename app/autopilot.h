@@ -159,6 +159,11 @@ class Autopilot {
   double hazard_wait_since_ = -100;
   // --- end of hazards ------------------------------------------------------------------
 
+  // --- the props that carry the hero (autopilot_lift.cpp) ------------------------------
+  // Lift up and escalator down to a hint on another floor, the ladder down,
+  // a push at a crate; true when that took the frame.
+  bool rides(engine::GameObject& hero);
+
   // --- level stories (autopilot_story.cpp) ------------------------------------------
   // Waits while a story holds the hero and walks to what it left for him;
   // true when that took the frame.

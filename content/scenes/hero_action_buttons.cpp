@@ -91,6 +91,9 @@ HeroActionButtons build_hero_action_buttons(engine::World& world, GameObject& it
   out.extinguisher =
       heroButton(world, "FireExtinguisherButton", items, hero, {"clearFireWithExtinguisher"});
   out.magicMove = heroButton(world, "MagicMoveButton", items, hero, {"startMagic"});
+  out.push = heroButton(world, "PushButton", items, hero, {"OnPush"});
+  out.pull = heroButton(world, "PullButton", items, hero, {"OnPull"});
+  out.liftForward = heroButton(world, "LiftFastForwardButton", items, hero, {"MoveLiftFast"});
 
   GameObject* punch = childNamed(items, "PunchButton");
   GameObject* kick = childNamed(items, "KickButton");

@@ -11,6 +11,7 @@
 #include "content/scenes/quorvale_endings.h"
 #include "content/scenes/quorvale_hud.h"
 #include "content/scenes/quorvale_props.h"
+#include "content/scenes/quorvale_rides.h"
 #include "content/scenes/quorvale_story.h"
 #include "content/scenes/quorvale_tutorial.h"
 #include "content/templates/bystander.h"
@@ -292,6 +293,7 @@ void build_quorvale(engine::World& world) {
   std::string error;
   if (std::optional<CompoundMap> map = load_compound_map(world, error)) {
     build_compound(world, *map);
+    build_quorvale_gallery(world);
     world.service<engine::NavMesh>().bake(world);
   } else {
     world.log().error("Quorvale: " + error);
@@ -422,6 +424,8 @@ void build_quorvale(engine::World& world) {
   if (hero) build_quorvale_props(world, *hero);
   // --- the doors and props of the level's wing that want a key, tool or code ----------
   build_quorvale_doors(world);
+  // --- the lifts, escalator, ladder and crates that move the hero ---------------------
+  if (hero) build_quorvale_rides(world, *hero);
   // --- the story sequences of the levels that tell one -------------------------------
   if (hero) build_quorvale_story(world, *hero);
 }

@@ -26,6 +26,7 @@
 #include "engine/scene/world.h"
 #include "level_content/bonus_pickup.h"
 #include "level_content/player_escape.h"
+#include "level_content/player_lift_controller.h"
 #include "level_flow/new_guiding_arrow.h"
 #include "level_flow/tavrik_escape.h"
 #include "player/attack_animation_event_reciever.h"
@@ -305,6 +306,14 @@ GameObject* build_hero_template(engine::World& world) {
   hero->add<BonusPickup>();
   // Beside the objectives it counts keys and opens the computer's password panel.
   hero->add<PlayerEscape>();
+  // The lift rides; a level with a lift gives it the cars, buttons and cameras.
+  hero->add<PlayerLiftController>();
+  // The sole that escalator steps and their end points feel landing on them.
+  GameObject* foot = child(world, *hero, "PlayerFoot", {0, 0.1f, 0});
+  foot->set_tag(Constants::TAGS::PlayerFoot);
+  auto* sole = foot->add<engine::SphereCollider>();
+  sole->is_trigger = true;
+  sole->radius = 0.2f;
   GameObject* arrow = child(world, *hero, "GuidingArrow", {0, 2.4f, 0});
   arrow->set_tag("arrow");
   auto* arrowMesh = arrow->add<engine::MeshRenderer>();
