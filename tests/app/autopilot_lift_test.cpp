@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/play.h"
 #include "content/scenes/quorvale_rides.h"
 #include "core/constants.h"
@@ -62,7 +64,9 @@ app::PlayReport play(const app::PlayOptions& o, Seen& seen) {
 }
 
 TEST(AutopilotLift, Level20GoesUpTheLiftAndDownTheEscalatorAndItsRecordReplays) {
-  const std::string file = ::testing::TempDir() + "vostrand_level20.rec";
+  // Named for this process: other checkouts may run the same test at once.
+  const std::string file =
+      ::testing::TempDir() + "vostrand_level20_" + std::to_string(::getpid()) + ".rec";
   app::PlayOptions o = in_level(QuorvaleRides::kLiftLevel);
   o.record_path = file;
   Seen played;
