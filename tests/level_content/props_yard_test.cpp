@@ -9,6 +9,7 @@
 #include "content/scenes.h"
 #include "content/scenes/props_yard.h"
 #include "core/methods.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input_driver.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -272,6 +273,18 @@ TEST_F(PropsYard, TheVaultCameraTurnsHalfRoundAndNoTimerOrAlarmStarts) {
   EXPECT_FALSE(Constants::isTimerShown);
   EXPECT_FALSE(ui("BankTimer")->active_self());
   EXPECT_EQ(played("BankAlarm"), 0);
+}
+
+TEST_F(PropsYard, PlacingTheBombHoldsTheHeroThroughHisBombPlant) {
+  auto* vault = world.find("Vault")->get<OpenVault>();
+  auto* anim = hero->get<engine::Animator>();
+  vault->playerAnimator = anim;
+  vault->MovePlayerToPlaceBomb();
+  frames(2);
+  EXPECT_EQ(anim->current_state(0).name, "BombPlant");
+  EXPECT_TRUE(hero->get<Controller3DExample>()->JamJoystick);
+  seconds(2.1);
+  EXPECT_EQ(anim->current_state(0).name, "Idle") << "the plant plays once";
 }
 
 }  // namespace

@@ -81,10 +81,13 @@ TEST_F(Wing, TheKeyButtonAtTheLockSpendsOneKeyAndTheDoorSwingsFree) {
     int keys;
     bool indicatorStays;
   };
-  for (const Case& c : {Case{1, false}, Case{2, true}}) {
+  // The second play of the level in the run starts with the first one's
+  // spare key and opened door forgotten.
+  for (const Case& c : {Case{2, true}, Case{1, false}}) {
     SCOPED_TRACE(c.keys);
     begin(21);
     EXPECT_EQ(Constants::NoOfKeys, 0);
+    EXPECT_FALSE(Constants::DoorOpened);
     EXPECT_FALSE(shows("HudItems/KeyIndicator"));
     engine::GameObject* key = world.find_with_tag("Key");
     ASSERT_NE(key, nullptr);
