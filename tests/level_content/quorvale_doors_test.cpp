@@ -119,6 +119,15 @@ TEST_F(Wing, TheKeyButtonAtTheLockSpendsOneKeyAndTheDoorSwingsFree) {
     EXPECT_FALSE(shows("DoorUnlockedText")) << "the unlocked text shows for 2 s";
     press("KeyButton");
     EXPECT_EQ(Constants::NoOfKeys, c.keys - 1) << "one door, one key";
+    if (c.keys == 1) {
+      // Back at the lock with the key spent: the lock offers the unlock
+      // again, and the count stays at nothing.
+      stand({106, 0, 55}, 90);
+      stand({108.2f, 0, 55}, 90);
+      ASSERT_TRUE(Constants::InDoorCollider);
+      press("KeyButton");
+      EXPECT_EQ(Constants::NoOfKeys, 0);
+    }
   }
 }
 
