@@ -3,12 +3,16 @@
 // night; in "hintMode" it presses each message's continue (the game waits
 // paused behind it) and walks to the night's first checkpoint while it is open,
 // then to the escape point, or where a key door hides it, to the key, to the
-// lock and its key icon first.
+// lock and its key icon first. It never walks into a lit laser fence without
+// the laser card: it fetches the card first, or waits for the fence to go dark.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/autopilot.h"
 #include "core/constants.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "level_content/key_and_lock_pick.h"
@@ -19,6 +23,7 @@
 namespace app {
 
 using engine::GameObject;
+using engine::Vec3;
 
 namespace {
 
@@ -90,8 +95,45 @@ bool Autopilot::riot(GameObject& hero) {
     if (GameObject* g = world_.find("InitialCheckPoint"); g && g->active_in_hierarchy()) goal = g;
   if (!goal) goal = world_.find("EscapeCheckPoint");
   if (!goal) return key_door(hero);
+  // A lit laser fence on the way burns 110 without the card: the card first
+  // where the night has one, else wait for the fence to go dark.
+  if (!Constants::CardEquiped && fence_on_the_way(hero, goal->transform().position())) {
+    if (GameObject* card = world_.find("LaserCard")) {
+      goal = card;
+    } else {
+      let_go();
+      doing_ = "waiting for the laser fence to go dark";
+      return true;
+    }
+  }
   walk_to(hero, goal->transform().position(), goal->name(), false);
   return true;
+}
+
+bool Autopilot::fence_on_the_way(GameObject& hero, Vec3 goal) const {
+  constexpr float kClearance = 1.5f;  // the fence's volume and the hero's width
+  std::vector<GameObject*> fences;
+  for (GameObject* fence : world_.find_all_with_tag("LaserFence"))
+    if (auto* volume = fence->get<engine::Collider>(); volume && volume->enabled())
+      fences.push_back(fence);
+  if (fences.empty()) return false;
+  std::vector<Vec3> corners;
+  auto& nav = world_.service<engine::NavMesh>();
+  if (!nav.has_mesh() || nav.calculate_path(hero.transform().position(), goal, corners) ==
+                             engine::NavPathStatus::Invalid)
+    corners = {hero.transform().position(), goal};
+  for (GameObject* fence : fences) {
+    const Vec3 f = fence->transform().position();
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+      Vec3 a = corners[i - 1], b = corners[i];
+      a.y = b.y = f.y;
+      const Vec3 ab = b - a;
+      const float len2 = ab.sqr_length();
+      const float t = len2 > 0 ? std::clamp(engine::dot(f - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+      if ((a + ab * t - f).length() < kClearance) return true;
+    }
+  }
+  return false;
 }
 
 bool Autopilot::key_door(GameObject& hero) {

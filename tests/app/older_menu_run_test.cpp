@@ -1,6 +1,10 @@
-// A run of the command in the older 3D menu: the game's own request to quit
-// ends it as a success, and the recording of it replays to the same end.
+// Runs of the command in the older 3D menu and the riot nights: the game's own
+// request to quit ends a run as a success; the autopilot plays a riot night
+// and a survival run from the menu, and their recordings replay; it wins
+// every riot night, retries one lost to a catch, and fetches the laser card
+// before it passes a lit fence.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -8,12 +12,14 @@
 #include <string>
 
 #include "app/play.h"
+#include "combat/health_controller.h"
 #include "core/constants.h"
 #include "enemies/brain_steps.h"
 #include "engine/input/input_driver.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text_mesh.h"
+#include "level_flow/enemy_spawn_manager.h"
 #include "level_flow/hud_script_old.h"
 
 namespace {
@@ -30,6 +36,11 @@ void write_finished_tutorials_save(const fs::path& path) {
   for (const char* flag :
        {"MovementTutorial", "FightTutorial", "FireTutorial", "CartTutorial", "SuperMoveTutorial"})
     prefs.set_int(flag, 1);
+}
+
+// A folder of this process's own: other checkouts run these tests at the same time.
+fs::path scratch(const std::string& name) {
+  return fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
 }
 
 app::PlayOptions older_menu(const fs::path& save) {
@@ -55,8 +66,21 @@ app::PlayOptions autopilot_in(const fs::path& dir, const char* mode) {
   return o;
 }
 
+// The autopilot straight in a riot night, on a save that is never written
+// out, for `results` level results.
+app::PlayOptions riot_night(int night, int results = 1) {
+  app::PlayOptions o;
+  o.save_path = ":memory:";
+  o.mode = "riot";
+  o.level = night;
+  o.autopilot = true;
+  o.levels = results;
+  o.quiet_log = true;
+  return o;
+}
+
 TEST(OlderMenuRun, BackFromTheLevelsAndBackAgainQuitsTheGameAndTheRunEndsWell) {
-  const fs::path dir = fs::temp_directory_path() / "vostrand_older_menu_run";
+  const fs::path dir = scratch("vostrand_older_menu_run");
   fs::create_directories(dir);
   write_finished_tutorials_save(dir / "played.sqlite3");
   write_finished_tutorials_save(dir / "replayed.sqlite3");
@@ -95,7 +119,7 @@ TEST(OlderMenuRun, BackFromTheLevelsAndBackAgainQuitsTheGameAndTheRunEndsWell) {
 }
 
 TEST(OlderMenuRun, TheAutopilotPlaysTheFirstRiotNightFromTheOlderMenuAndTheRecordingReplays) {
-  const fs::path dir = fs::temp_directory_path() / "vostrand_older_menu_riot";
+  const fs::path dir = scratch("vostrand_older_menu_riot");
   app::PlayOptions o = autopilot_in(dir, "riot");
   std::ostringstream out, err;
   app::PlayReport played = app::run_play(o, out, err);
@@ -121,7 +145,7 @@ TEST(OlderMenuRun, TheAutopilotPlaysTheFirstRiotNightFromTheOlderMenuAndTheRecor
 }
 
 TEST(OlderMenuRun, TheAutopilotFightsOneSurvivalRunToItsEndAndTheOlderMenuShowsItsCounts) {
-  const fs::path dir = fs::temp_directory_path() / "vostrand_older_menu_survival";
+  const fs::path dir = scratch("vostrand_older_menu_survival");
   app::PlayOptions o = autopilot_in(dir, "survival");
   std::ostringstream out, err;
   app::PlayReport played = app::run_play(o, out, err);
@@ -184,13 +208,7 @@ TEST(OlderMenuRun, TheAutopilotFightsOneSurvivalRunToItsEndAndTheOlderMenuShowsI
 TEST(OlderMenuRun, TheAutopilotWinsEveryRiotNightFromItsMissionStart) {
   for (int night = 1; night <= 8; ++night) {
     SCOPED_TRACE("night " + std::to_string(night));
-    app::PlayOptions o;
-    o.save_path = ":memory:";
-    o.mode = "riot";
-    o.level = night;
-    o.autopilot = true;
-    o.levels = 1;
-    o.quiet_log = true;
+    app::PlayOptions o = riot_night(night);
     std::ostringstream out, err;
     app::PlayReport report = app::run_play(o, out, err);
     EXPECT_EQ(report.exit_code, 0) << report.ending << "\n" << err.str();
@@ -202,13 +220,7 @@ TEST(OlderMenuRun, TheAutopilotWinsEveryRiotNightFromItsMissionStart) {
 }
 
 TEST(OlderMenuRun, AfterANightLostToACatchTheAutopilotRetriesItFromTheEarlierPanel) {
-  app::PlayOptions o;
-  o.save_path = ":memory:";
-  o.mode = "riot";
-  o.level = 3;
-  o.autopilot = true;
-  o.levels = 2;
-  o.quiet_log = true;
+  app::PlayOptions o = riot_night(3, 2);
   std::ostringstream out, err;
   app::PlayRun run(o, out, err);
   ASSERT_TRUE(run.start()) << err.str();
@@ -228,6 +240,33 @@ TEST(OlderMenuRun, AfterANightLostToACatchTheAutopilotRetriesItFromTheEarlierPan
   EXPECT_EQ(report.results[1].level, 3) << "retried, not moved on to the next night";
   EXPECT_TRUE(report.results[1].won) << report.results[1].note;
   EXPECT_EQ(report.exit_code, 0);
+}
+
+TEST(OlderMenuRun, TheAutopilotFetchesTheLaserCardBeforeItPassesALitFence) {
+  app::PlayOptions o = riot_night(5);
+  std::ostringstream out, err;
+  app::PlayRun run(o, out, err);
+  ASSERT_TRUE(run.start()) << err.str();
+  engine::World& world = run.world();
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(run.step());
+  auto* spawner = world.find_object_of_type<EnemySpawnManager>();
+  ASSERT_TRUE(spawner);
+  // Across the only doorway between the start and the way out, which the
+  // night itself leaves open.
+  engine::GameObject* fence = spawner->LaserFence[0].get();
+  fence->set_active(true);
+  fence->transform().set_position({109, 0, 7});
+  auto* health = world.find_with_tag(Constants::MORLUN_TAG_PLAYER)->get<HealthController>();
+  float last = health->health, worst_drop = 0;
+  while (run.step()) {
+    worst_drop = std::max(worst_drop, last - health->health);
+    last = health->health;
+  }
+  app::PlayReport report = run.finish();
+  ASSERT_EQ(report.results.size(), 1u) << report.ending;
+  EXPECT_TRUE(report.results[0].won) << report.results[0].note;
+  EXPECT_TRUE(Constants::CardEquiped);
+  EXPECT_LT(worst_drop, 110) << "the hero walked into the fence without the card";
 }
 
 TEST(OlderMenuRun, TheRiotModeStartsStraightInTheRiotSceneOnItsNight) {
