@@ -76,7 +76,9 @@ bool alive(GameObject& g) {
 }  // namespace
 
 Autopilot::Autopilot(engine::World& world)
-    : world_(world), input_(world.service<engine::InputDriver>()) {
+    : world_(world),
+      input_(world.service<engine::InputDriver>()),
+      ui_(world.service<engine::UiSystem>()) {
   for (int level = 40; level >= 1; --level) {
     char name[16];
     std::snprintf(name, sizeof name, "Level%02d", level);
@@ -149,7 +151,7 @@ void Autopilot::tick() {
 }
 
 bool Autopilot::can_tap(const std::string& button) const {
-  for (engine::Button* b : world_.service<engine::UiSystem>().find_buttons(button))
+  for (engine::Button* b : ui_.find_buttons(button))
     if (b->can_press()) return true;
   return false;
 }

@@ -25,6 +25,7 @@
 namespace engine {
 class GameObject;
 class InputDriver;
+class UiSystem;
 class World;
 }  // namespace engine
 
@@ -216,6 +217,7 @@ class Autopilot {
 
   engine::World& world_;
   engine::InputDriver& input_;
+  engine::UiSystem& ui_;
   AutopilotShop shop_{world_};
   std::string doing_, trouble_;
 

@@ -25,15 +25,36 @@ float Camera::aspect() const {
   return h > 0 ? pixel_width() / h : 1.0f;
 }
 
-Vec3 Camera::world_to_viewport_point(Vec3 p) const {
+Camera::View Camera::view() const {
   const Transform& t = transform();
-  Vec3 local = t.rotation().inverse() * (p - t.position());
-  float half_h = orthographic ? orthographic_size : std::tan(field_of_view * 0.5f * kDeg2Rad);
-  float half_w = half_h * aspect();
+  View v;
+  v.inverse_rotation = t.rotation().inverse();
+  v.position = t.position();
+  v.half_height = orthographic ? orthographic_size : std::tan(field_of_view * 0.5f * kDeg2Rad);
+  v.half_width = v.half_height * aspect();
+  v.orthographic = orthographic;
+  v.near_clip_plane = near_clip_plane;
+  v.far_clip_plane = far_clip_plane;
+  return v;
+}
+
+Vec3 Camera::View::viewport_point(Vec3 p) const {
+  Vec3 local = inverse_rotation * (p - position);
   // A point behind the camera projects mirrored, as the engine's own does.
   float w = orthographic ? 1.0f : local.z;
   if (std::fabs(w) < 1e-12f) w = 1e-12f;
-  return {0.5f + 0.5f * local.x / (w * half_w), 0.5f + 0.5f * local.y / (w * half_h), local.z};
+  return {0.5f + 0.5f * local.x / (w * half_width), 0.5f + 0.5f * local.y / (w * half_height),
+          local.z};
+}
+
+bool Camera::View::sees(Vec3 p) const {
+  Vec3 v = viewport_point(p);
+  return v.z >= near_clip_plane && v.z <= far_clip_plane && v.x >= 0 && v.x <= 1 && v.y >= 0 &&
+         v.y <= 1;
+}
+
+Vec3 Camera::world_to_viewport_point(Vec3 p) const {
+  return view().viewport_point(p);
 }
 
 Vec3 Camera::viewport_to_world_point(Vec3 v) const {
@@ -77,9 +98,7 @@ Ray Camera::screen_point_to_ray(Vec3 s) const {
 }
 
 bool Camera::sees(Vec3 p) const {
-  Vec3 v = world_to_viewport_point(p);
-  return v.z >= near_clip_plane && v.z <= far_clip_plane && v.x >= 0 && v.x <= 1 && v.y >= 0 &&
-         v.y <= 1;
+  return view().sees(p);
 }
 
 }  // namespace engine

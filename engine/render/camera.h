@@ -47,6 +47,20 @@ class Camera : public Behaviour<Camera> {
   // True when the point lies inside the view volume.
   bool sees(Vec3 p) const;
 
+  // The camera's view as it stands now, to test many points against it
+  // without working out the camera's placement and projection for each.
+  struct View {
+    Quat inverse_rotation;
+    Vec3 position;
+    float half_width = 1, half_height = 1;
+    bool orthographic = false;
+    float near_clip_plane = 0, far_clip_plane = 0;
+
+    Vec3 viewport_point(Vec3 p) const;
+    bool sees(Vec3 p) const;
+  };
+  View view() const;
+
  private:
   Vec3 screen_to_viewport(Vec3 s) const;
   Vec3 viewport_to_screen(Vec3 v) const;

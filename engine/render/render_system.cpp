@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -15,6 +16,10 @@ constexpr const char* kWillRender = "OnWillRenderObject";
 void RenderSystem::before_gui(World& world) {
   std::erase_if(renderers_, [](const Ref<Renderer>& r) { return !r; });
   Camera* cam = Camera::main(world);
+  // The camera's view is taken once for the pass, as it stands before any
+  // handler runs.
+  std::optional<Camera::View> view;
+  if (cam) view = cam->view();
   visible_ = 0;
   // Copy: a handler may add renderers (they are drawn from the next pass).
   auto list = renderers_;
@@ -22,7 +27,7 @@ void RenderSystem::before_gui(World& world) {
     Renderer* r = ref.get();
     if (!r) continue;
     GameObject& g = r->game_object();
-    r->visible_ = cam && r->is_active_and_enabled() && cam->sees(g.transform().position());
+    r->visible_ = view && r->is_active_and_enabled() && view->sees(g.transform().position());
     if (!r->visible_) continue;
     ++visible_;
     // Asking every component by name each frame is costly; only ask again when
