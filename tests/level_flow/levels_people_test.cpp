@@ -9,6 +9,8 @@
 #include <functional>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "combat/health_controller.h"
 #include "enemies/ai_controller.h"
 #include "enemies/civilian.h"
@@ -74,7 +76,7 @@ class LevelPeople : public vtest::LevelSceneTest {
     edit(json);
     namespace fs = std::filesystem;
     root_ = fs::temp_directory_path() /
-            ("vostrand_people_" +
+            ("vostrand_people_" + std::to_string(::getpid()) + "_" +
              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root_);
     // Everything else the scene loads (the compound's map) comes along.
