@@ -187,7 +187,10 @@ GameObject* trap_template(engine::World& world, int id) {
   return t;
 }
 
-GameObject* laser_template(engine::World& world, const char* name, const char* tag) {
+// A beam across the way; the electric fence is one that only stands there
+// (its tag is what hurts), so it does not blink.
+GameObject* laser_template(engine::World& world, const char* name, const char* tag,
+                           bool blinks = true) {
   GameObject* t = world.create_template(name);
   t->set_tag(tag);
   t->set_layer(kPickupLayer);
@@ -198,6 +201,7 @@ GameObject* laser_template(engine::World& world, const char* name, const char* t
   // The beam is seen by its renderer and glow; the blink switches them.
   t->add<engine::MeshRenderer>();
   t->add<engine::Light>()->color = engine::Color{1, 0.1f, 0.1f, 1};
+  if (!blinks) return t;
   auto* blink = t->add<DoneLaserBlinking>();
   blink->onTime = 2;
   blink->offTime = 1;
@@ -259,7 +263,7 @@ QuorvaleTemplates& templates(engine::World& world) {
   k.laser = laser_template(world, "LaserFence", "LaserFence");
   k.spiderWeb = laser_template(world, "SpiderWeb", "LaserFence");
   k.invisibleLaser = laser_template(world, "InvisibleLaserFence", "LaserFence");
-  k.electricFence = laser_template(world, "ElectricFence", "ElectricFence");
+  k.electricFence = laser_template(world, "ElectricFence", "ElectricFence", false);
   k.fence = world.create_template("Fence");
   k.fence->add<engine::BoxCollider>()->size = {2, 2, 0.2f};
   k.holyEffect = world.create_template("HolyEffect");
