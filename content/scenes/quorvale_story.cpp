@@ -30,12 +30,14 @@
 #include "level_content/disable_gift_collider.h"
 #include "level_content/enable_conveyer_belt.h"
 #include "level_content/escape_idea.h"
+#include "level_content/follow_the_player.h"
 #include "level_content/get_bag_from_conveyer_belt.h"
 #include "level_content/gift_machine.h"
 #include "level_content/girl_friend_flower.h"
 #include "level_content/girl_friend_hearts_on.h"
 #include "level_content/level3_cinematics.h"
 #include "level_content/metal_dector.h"
+#include "level_content/mockup_move_player.h"
 #include "level_content/move_gifts.h"
 #include "level_content/played_on_level.h"
 #include "level_content/player_move_with_bag.h"
@@ -43,6 +45,7 @@
 #include "level_content/principle_basket_on_head.h"
 #include "level_content/stop_plan_from_take_off.h"
 #include "level_content/stop_player.h"
+#include "level_flow/animate_tween_using_position_array.h"
 #include "level_flow/hud_script.h"
 #include "level_flow/tavrik_escape.h"
 #include "player/controller_3d_example.h"
@@ -390,6 +393,40 @@ void level16(Story& k, GameObject& root) {
   if (auto* hud = k.world.find_object_of_type<HudScript>()) tower->buttons = hud->hudItems;
 }
 
+// Level 13 opens with a parachutist over the chapel's west room: the plane
+// passes, he drops by the hero's spot, the canopy goes and he walks up to
+// where the hero stands, seen through a landing camera of its own (the
+// hero's camera and the HUD carry on as usual).
+void level13(Story& k, GameObject& root) {
+  constexpr int kLevel = 13;
+  // At the origin, so the drop's slide, in local coordinates, reads as world ones.
+  GameObject* stage = k.at(root, "Level13Story", {});
+  stage->add<PlayedOnLevel>()->level = kLevel;
+  GameObject* landing = k.at(*stage, "ParachuteLanding", {104, 0, 33});
+  auto* handOver = landing->add<FollowThePlayer>();
+  landing->add<engine::Animator>()->set_controller("parachute.json");
+
+  GameObject* rigObject = k.at(*landing, "LandingRig", {104, 12, 33});
+  auto* rig = rigObject->add<Follow>();
+  rig->set_enabled(false);
+  k.at(*rigObject, "LandingCamera", {100, 14, 29})->add<engine::Camera>();
+
+  GameObject* holder = k.at(*stage, "ParachuteDrop", {104, 12, 33});
+  auto* drop = holder->add<AnimateTweenUsingPositionArray>();
+  drop->positionTarget = {{104, 0, 33}, {104, 12, 33}};
+  drop->time = 4;
+  GameObject* jumper = k.at(*holder, "Parachutist", {104, 12, 33}, false);
+  rig->target = jumper;
+  handOver->player_parachute = k.at(*holder, "Canopy", {104, 14, 33});
+  holder->add<engine::Animator>();
+  auto* walk = holder->add<MockupMovePlayer>();
+  walk->Mockup = jumper;
+  walk->Initial_position = k.at(*stage, "ParachuteGround", {104, 0, 33});
+  walk->final_positon = k.at(*stage, "ParachuteWalkEnd", {106, 0, 34});
+  walk->footsteps = engine::make_clip("ParachutistSteps", 0.4f);
+  holder->add<engine::AudioSource>()->play_on_awake = false;
+}
+
 }  // namespace
 
 GameObject* build_quorvale_story(engine::World& world, GameObject& hero) {
@@ -410,6 +447,8 @@ GameObject* build_quorvale_story(engine::World& world, GameObject& hero) {
   level10(k, *root);
   level18(k, *root);
   level16(k, *root);
+  // Last: its landing rig must not be the first camera rig the others find.
+  level13(k, *root);
   return root;
 }
 

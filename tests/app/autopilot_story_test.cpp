@@ -21,6 +21,7 @@
 #include "level_content/get_bag_from_conveyer_belt.h"
 #include "level_content/level3_cinematics.h"
 #include "level_content/metal_dector.h"
+#include "level_content/mockup_move_player.h"
 #include "level_content/move_gifts.h"
 #include "level_content/player_put_bag_on_metal_detector.h"
 #include "level_content/stop_plan_from_take_off.h"
@@ -96,6 +97,12 @@ const Story kStories[] = {
        return security && security->hintTarget == 999 && detector &&
               !detector->game_object().get<engine::Collider>()->enabled() && taker &&
               taker->enabled();
+     }},
+    {13, "the parachutist landed and walked up",
+     [](engine::World& world) {
+       engine::GameObject* drop = world.find("ParachuteDrop");
+       auto* walker = drop ? drop->get<MockupMovePlayer>() : nullptr;
+       return walker && !walker->Mockup->active_self() && !world.find("Canopy");
      }},
     {16, "in the tower, the plane stopped and out again",
      [](engine::World& world) {

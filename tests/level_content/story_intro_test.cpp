@@ -1,6 +1,7 @@
-// The openings played inside a level: level 18's arrival at the lodge in the
-// real "Quorvale", and on a test copy of it (no level carries them) the
-// partner who follows the hero and the parachute landing.
+// The openings played inside a level, in the real "Quorvale": level 18's
+// arrival at the lodge and level 13's parachutist; and on a test copy of it
+// (no level carries him) the partner who follows the hero, with the
+// parachute landing's hand-over laid out bare.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "level_content/cinematic.h"
 #include "level_content/civillan_cinematics.h"
@@ -29,7 +31,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-class LodgeArrival : public vtest::QuorvaleSceneTest {
+class LevelOpening : public vtest::QuorvaleSceneTest {
  protected:
   Cinematic* intro() {
     GameObject* o = world.find("MotelArrival");
@@ -42,7 +44,7 @@ class LodgeArrival : public vtest::QuorvaleSceneTest {
   }
 };
 
-TEST_F(LodgeArrival, TheArrivalPlaysThroughToTheMissionStart) {
+TEST_F(LevelOpening, TheArrivalPlaysThroughToTheMissionStart) {
   load(18);
   Cinematic* c = intro();
   ASSERT_TRUE(c);
@@ -116,7 +118,7 @@ TEST_F(LodgeArrival, TheArrivalPlaysThroughToTheMissionStart) {
   EXPECT_EQ(fader->color().a, 0) << "faded back in";
 }
 
-TEST_F(LodgeArrival, TheFastControlDoublesTheSpeedUntilTheCameraArrives) {
+TEST_F(LevelOpening, TheFastControlDoublesTheSpeedUntilTheCameraArrives) {
   load(18);
   Cinematic* c = intro();
   ASSERT_TRUE(c);
@@ -130,12 +132,41 @@ TEST_F(LodgeArrival, TheFastControlDoublesTheSpeedUntilTheCameraArrives) {
   EXPECT_FLOAT_EQ(world.time().time_scale(), 1) << "and the normal control sets it back";
 }
 
-TEST_F(LodgeArrival, OtherLevelsOpenAsUsual) {
+TEST_F(LevelOpening, OtherLevelsOpenAsUsual) {
   load(17);
   EXPECT_FALSE(intro());
   GameObject* hud = world.find("HUDCanvas");
   ASSERT_TRUE(hud);
   EXPECT_TRUE(hud->active_self());
+}
+
+TEST_F(LevelOpening, LevelThirteensParachutistLandsAndWalksUpToTheHero) {
+  load(13);
+  GameObject* landing = world.find("ParachuteLanding");
+  ASSERT_TRUE(landing);
+  GameObject* jumper = world.find("LevelStories/Level13Story/ParachuteDrop/Parachutist");
+  EXPECT_FALSE(jumper) << "out of sight until the jump";
+  GameObject* drop = world.find("ParachuteDrop");
+  auto* walker = drop->get<MockupMovePlayer>();
+  auto* rig = landing->get_in_children<Follow>(true);
+  ASSERT_TRUE(walker && rig);
+  const float sky = drop->transform().position().y;
+  EXPECT_GT(sky, 10);
+  // The plane's pass ends 2 s in: he jumps.
+  ASSERT_TRUE(until([&] { return walker->Mockup->active_self(); }, 3));
+  EXPECT_NEAR(now(), 2, 0.1);
+  seconds(2);
+  EXPECT_LT(drop->transform().position().y, sky) << "coming down";
+  EXPECT_FALSE(rig->enabled());
+  ASSERT_TRUE(until([&] { return rig->enabled(); }, 3)) << "landed, the camera follows";
+  EXPECT_FALSE(world.find("Canopy"));
+  ASSERT_TRUE(until([&] { return !walker->Mockup->active_self(); }, 4));
+  EXPECT_LT(
+      engine::distance(drop->transform().position(), walker->final_positon->transform().position()),
+      1e-3f);
+  // The hero's own camera and the HUD never left.
+  EXPECT_TRUE(world.find("HUDCanvas"));
+  EXPECT_EQ(engine::Camera::main(world)->game_object().name(), "Camera");
 }
 
 // The partner and the parachute on a test copy of the level.
