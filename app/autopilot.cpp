@@ -331,10 +331,13 @@ void Autopilot::play() {
   float guard_d = 1e9f;
   bool alerted = false;
   GameObject* guard = nearest_guard(at, &guard_d, &alerted);
-  // Sneak where the HUD offers it, while guards are about.
+  // Sneak where the HUD offers it, while guards are about. Not while his
+  // controls are taken: the button would then stand in the way of the one
+  // that gives them back, each resetting the other's reaction time.
   const bool want_sneak =
       sneaking_ ? guard && guard_d <= kSneakFar : guard && guard_d < kGuardNear && !alerted;
-  if (want_sneak != sneaking_ && tap("SneakButton") && tapped_now_) sneaking_ = want_sneak;
+  if (want_sneak != sneaking_ && Constants::enableControls && tap("SneakButton") && tapped_now_)
+    sneaking_ = want_sneak;
 
   // Caught: run on rather than stand and trade punches. The heat meter fills
   // in five seconds with an alert guard close by, and a punch lands too
@@ -348,6 +351,7 @@ void Autopilot::play() {
   if (props(*hero)) return;
   if (rides(*hero)) return;
   if (story_holds(*hero)) return;
+  if (story_shot(*hero)) return;
   if (riot(*hero)) return;
   if (survival(*hero, guard, guard_d)) return;
   GameObject* target = arrow_target(*hero);

@@ -176,6 +176,11 @@ class Autopilot {
   // The way `dir` from `at`, bent round what a story leaves where touching
   // it would give him away (the points of a luggage belt).
   engine::Vec3 keep_clear(engine::Vec3 at, engine::Vec3 dir) const;
+  // Held where a story wants a shot (a door, a lock): the fire stick on it.
+  bool story_shot(engine::GameObject& hero);
+  // What the level's key prisoner or its bribe button ask of him.
+  bool prison(engine::GameObject& hero);
+  engine::Ref<engine::GameObject> bribe_tried_;  // the button tapped once in its level
   // --- end of level stories -----------------------------------------------------------
 
   // --- the in-level lessons (autopilot_tutorial.cpp) --------------------------------
@@ -199,6 +204,7 @@ class Autopilot {
   // How far to his right the gun is held, and the facing that puts its line on the guard.
   float muzzle_side(engine::GameObject& hero) const;
   engine::Vec3 aim(engine::GameObject& hero, engine::GameObject& guard) const;
+  engine::Vec3 aim(engine::GameObject& hero, engine::Vec3 point) const;
   void hold_fire_stick(engine::Vec2 s);
   void release_fire_stick();
   bool fire_held_ = false;

@@ -82,9 +82,13 @@ float Autopilot::muzzle_side(GameObject& hero) const {
 }
 
 Vec3 Autopilot::aim(GameObject& hero, GameObject& guard) const {
+  return aim(hero, guard.transform().position());
+}
+
+Vec3 Autopilot::aim(GameObject& hero, Vec3 point) const {
   // The gun is held to one side and fires straight ahead: turn him so that
-  // its line, not his own, runs through the guard.
-  Vec3 d = guard.transform().position() - hero.transform().position();
+  // its line, not his own, runs through the point.
+  Vec3 d = point - hero.transform().position();
   d.y = 0;
   const float dist = d.length();
   if (dist < 1e-3f) return d;

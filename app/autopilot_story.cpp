@@ -106,6 +106,7 @@ bool Autopilot::story(engine::GameObject& hero) {
     doing_ = "waiting while the story holds him";
     return true;
   }
+  if (prison(hero)) return true;
   struct Step {
     int level;
     const char* tag;

@@ -4,6 +4,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
+#include "level_content/hero_round.h"
 #include "level_content/stop_player_to_open_door.h"
 #include "player/controller_3d_example.h"
 
@@ -16,12 +17,7 @@ void DoorOpenWithGun::start() {
 
 void DoorOpenWithGun::on_collision_enter(const engine::Collision& c) {
   if (Constants::Selected_Level != level) return;
-  // A round's hit box sits under the round's root, which carries the tag.
-  engine::GameObject* hit = c.game_object;
-  if (!hit) return;
-  const bool round =
-      hit->compare_tag("Bullets") || hit->transform().root()->game_object().compare_tag("Bullets");
-  if (!round) return;
+  if (!level_content::is_round(c.game_object)) return;
   if (engine::Rigidbody* body = rigidBody.get())
     body->constraints = engine::RigidbodyConstraints::None;
   if (!playerController)

@@ -4,6 +4,8 @@
 
 #include "combat/agent_firing.h"
 #include "content/layers.h"
+#include "content/scenes/quorvale_prison.h"
+#include "content/scenes/story_kit.h"
 #include "content/templates/template_parts.h"
 #include "core/constants.h"
 #include "engine/animation/animator.h"
@@ -57,41 +59,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec3;
-
-struct Story {
-  engine::World& world;
-  GameObject& hero;
-  engine::Text* message;
-
-  GameObject* at(GameObject& parent, const std::string& name, Vec3 position, bool on = true) {
-    GameObject* o = world.create(name, &parent.transform());
-    o->transform().set_position(position);
-    o->set_active(on);
-    return o;
-  }
-  engine::BoxCollider* volume(GameObject& o, Vec3 size) {
-    o.set_layer(kPickupLayer);
-    auto* box = o.add<engine::BoxCollider>();
-    box->is_trigger = true;
-    box->size = size;
-    box->center = {0, size.y / 2, 0};
-    return box;
-  }
-  engine::AudioSource* sound(GameObject& parent, const std::string& clip, float length,
-                             bool on = true) {
-    auto* s = at(parent, clip, parent.transform().position(), on)->add<engine::AudioSource>();
-    s->clip = engine::make_clip(clip, length);
-    s->play_on_awake = false;
-    return s;
-  }
-  // Someone of the story who walks where it sends them.
-  GameObject* person(GameObject& parent, const std::string& name, Vec3 position) {
-    GameObject* p = at(parent, name, position);
-    p->add<engine::Animator>()->set_controller("story_people.json");
-    add_standing_agent(*p, 0.35f);
-    return p;
-  }
-};
+using story_kit::Story;
 
 void level3(Story& k, GameObject& root) {
   GameObject* stage = k.at(root, "Level3Story", {51, 0, 13});
@@ -447,6 +415,7 @@ GameObject* build_quorvale_story(engine::World& world, GameObject& hero) {
   level10(k, *root);
   level18(k, *root);
   level16(k, *root);
+  build_prison_stories(k, *root);
   // Last: its landing rig must not be the first camera rig the others find.
   level13(k, *root);
   return root;

@@ -12,19 +12,24 @@
 #include "combat/agent_firing.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "level_content/conver_belt_gift.h"
+#include "level_content/door_open_with_gun.h"
 #include "level_content/get_bag_from_conveyer_belt.h"
 #include "level_content/level3_cinematics.h"
 #include "level_content/metal_dector.h"
 #include "level_content/mockup_move_player.h"
 #include "level_content/move_gifts.h"
 #include "level_content/player_put_bag_on_metal_detector.h"
+#include "level_content/prison_door_open_cinematics.h"
+#include "level_content/shout_script.h"
 #include "level_content/stop_plan_from_take_off.h"
+#include "level_content/stop_player_to_open_door.h"
 #include "player/controller_3d_example.h"
 #include "tests/app/escape_tries.h"
 
@@ -78,6 +83,13 @@ const Story kStories[] = {
        return cine && cine->msg && cine->msg->text == Level3Cinematics::kGunText && hands &&
               hands->alreadyHasGun;
      }},
+    {4, "his door shot open and the prisoner's key taken",
+     [](engine::World& world) {
+       auto* door = world.find_object_of_type<DoorOpenWithGun>();
+       auto* body = door ? door->rigidBody.get() : nullptr;
+       return body && body->constraints == engine::RigidbodyConstraints::None &&
+              StopPlayerToOpenDoor::isPlayerHasKey;
+     }},
     {5, "the principal blinded by the basket",
      [](engine::World& world) { return in_state(world, "Principal", "BlindWalk"); }},
     {7, "the gift machine's belt started and a gift taken",
@@ -97,6 +109,13 @@ const Story kStories[] = {
        return security && security->hintTarget == 999 && detector &&
               !detector->game_object().get<engine::Collider>()->enabled() && taker &&
               taker->enabled();
+     }},
+    {11, "the lock shot open, the camera back on him and a guard bought off",
+     [](engine::World& world) {
+       auto* lock = world.find_object_of_type<PrisonDoorOpenCinematics>();
+       auto* bribe = world.find_object_of_type<shoutScript>(true);
+       return lock && lock->health <= 0 && lock->playerCam && lock->playerCam->active_self() &&
+              bribe && bribe->BribedSoldier;
      }},
     {13, "the parachutist landed and walked up",
      [](engine::World& world) {

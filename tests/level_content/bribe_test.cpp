@@ -1,13 +1,16 @@
-// The bribe button on a test copy of "Quorvale" (no level carries it yet):
-// too little cash only warns; enough buys off the first guard, whether or
-// not there is one, and the button goes.
+// The bribe button, on a test copy of "Quorvale" and on level 11's play
+// controls: too little cash only warns; enough buys off the first guard,
+// whether or not there is one, and the button goes.
 #include <gtest/gtest.h>
 
 #include "core/preference_manager.h"
 #include "enemies/ai_controller.h"
 #include "enemies/enemy_petrol.h"
 #include "engine/animation/animator.h"
+#include "engine/input/input_driver.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
 #include "level_content/shout_script.h"
 #include "level_flow/tavrik_spawn_manager.h"
 #include "tests/level_flow/flow_fixture.h"
@@ -87,6 +90,76 @@ TEST_F(Bribe, EnoughCashBuysOffTheFirstGuardOrIsSpentOnNone) {
     int on = 0;
     for (AIController* brain : world.find_objects_of_type<AIController>()) on += brain->enabled();
     EXPECT_GT(on, 0);
+  }
+}
+
+// --- on level 11's play controls -----------------------------------------------------
+
+class LevelBribe : public Bribe {
+ protected:
+  // Past the mission start panel, with the play controls on screen.
+  void begin(int level) {
+    play(level);
+    auto& driver = world.service<engine::InputDriver>();
+    until(
+        [&] {
+          driver.press_ui_button("BeginButton");
+          return world.find("HudItems") != nullptr;
+        },
+        10);
+    frames(2);
+  }
+  bool onScreen() {
+    for (engine::Button* b : world.service<engine::UiSystem>().find_buttons("BribeButton"))
+      if (b->can_press()) return true;
+    return false;
+  }
+  shoutScript* bribe() { return world.find_object_of_type<shoutScript>(true); }
+};
+
+TEST_F(LevelBribe, OnlyLevelElevenShowsTheButton) {
+  for (int level : {11, 4, 12}) {
+    SCOPED_TRACE(level);
+    begin(level);
+    ASSERT_TRUE(world.find("HudItems"));
+    EXPECT_EQ(onScreen(), level == 11);
+  }
+}
+
+TEST_F(LevelBribe, PressingItWarnsOrBuysOffAGuardAsTheCashAllows) {
+  struct Case {
+    const char* what;
+    int cash;
+    bool guards;
+    int after;
+    bool bought;  // a guard bought off
+    bool gone;    // the button gone
+  };
+  const Case cases[] = {
+      {"under 50", 30, true, 30, false, false},
+      {"with a guard", 1200, true, 1150, true, true},
+      {"with none", 1200, false, 1150, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    begin(11);
+    PreferenceManager::setPlayerCash(c.cash);
+    if (!c.guards)
+      for (GameObject* g : world.find_all_with_tag("EnemyTank")) world.destroy(g);
+    frames(1);
+    GameObject* first = world.find_with_tag("EnemyTank");
+    ASSERT_TRUE(onScreen());
+    world.service<engine::InputDriver>().press_ui_button("BribeButton");
+    frames(1);
+    EXPECT_EQ(PreferenceManager::getPlayerCash(), c.after);
+    EXPECT_EQ(!onScreen(), c.gone);
+    EXPECT_EQ(bribe()->BribeText->active_self(), c.cash < bribe()->BribeMoney);
+    if (first) {
+      EXPECT_EQ(!first->get<AIController>()->enabled(), c.bought);
+    }
+    EXPECT_EQ(bribe()->BribedSoldier.get() != nullptr, c.bought);
+    seconds(2.05);
+    EXPECT_FALSE(bribe()->BribeText->active_self()) << "the warning lasts 2 s";
   }
 }
 

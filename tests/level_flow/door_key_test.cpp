@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "combat/health_controller.h"
+#include "enemies/ai_controller.h"
 #include "engine/input/input_driver.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
@@ -68,7 +70,7 @@ TEST_F(LevelDoor, TheKeyOpensTheDoorOnTheWayOut) {
   const double pressed = now();
   // Stepping out of the door's volume forgets the door; the unlock under way keeps it.
   controller->DoorToUnlock = nullptr;
-  ASSERT_TRUE(until([&] { return Constants::enableControls; }, 4));
+  ASSERT_TRUE(until([&] { return Constants::enableControls; }, 3));
   EXPECT_NEAR(now() - pressed, 3, 0.05);
   EXPECT_FALSE(controller->JamJoystick);
   EXPECT_EQ(Constants::tutorialIncremental, steps + 1);
@@ -91,9 +93,15 @@ TEST_F(LevelDoor, TheKeyOpensTheDoorOnTheWayOut) {
 }
 
 TEST_F(LevelDoor, TheKeyPickupShowsTheKeyButtonAndAPressThereGivesControlBackAtOnce) {
-  engine::GameObject* key = world.find("Key(Clone)");
-  if (!key) key = world.find_with_tag("Key");
-  ASSERT_NE(key, nullptr) << "level 4 places its key";
+  // Level 4's key is the one its prisoner drops when he falls.
+  engine::GameObject* prisoner = nullptr;
+  for (engine::GameObject* g : world.find_all_with_tag(Constants::MORLUN_TAG_ENEMY))
+    if (auto* brain = g->get<AIController>(); brain && brain->have_key) prisoner = g;
+  ASSERT_NE(prisoner, nullptr) << "level 4 has a prisoner with the key";
+  seconds(2.5);  // the kill hub takes in the level's guards once it has settled
+  prisoner->get<HealthController>()->getHitWithDamage(1000, 0, 0);
+  engine::GameObject* key = nullptr;
+  ASSERT_TRUE(until([&] { return (key = world.find_with_tag("Key")) != nullptr; }, 3));
   placeHero(key->transform().position());
   EXPECT_TRUE(Constants::KeyEquipped);
   ASSERT_TRUE(keyButton()->active_in_hierarchy());
