@@ -10,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "player/controller_3d_example.h"
 
 namespace app {
 
@@ -51,8 +52,11 @@ bool Autopilot::hero_actions(GameObject& hero) {
     doing_ = climb_stick_ > 0 ? "climbing up" : "climbing down";
     return true;
   }
-  // A locked door took the controls: the key button opens it.
-  if (tap("KeyButton")) {
+  // A locked door took the controls: the key button opens it. Away from a
+  // door the button stays on screen once he has a key, and a press there
+  // does nothing.
+  auto* controller = hero.get<Controller3DExample>();
+  if (controller && controller->DoorToUnlock && tap("KeyButton")) {
     let_go();
     if (tapped_now_) key_tapped_at_ = now();
     doing_ = "at a locked door: the key";
@@ -73,7 +77,6 @@ bool Autopilot::hero_actions(GameObject& hero) {
       return tapped_now_;
     }
   }
-  (void)hero;
   return false;
 }
 
