@@ -95,7 +95,8 @@ void level4(Story& k, GameObject& root) {
 
 // Wing 11: the hero is held in the west corridor, before the digital lock
 // on its north wall; the cells stand across the south end of the middle
-// corridor, one prisoner behind each door.
+// corridor, one prisoner behind each door, all clear of the wing's south
+// wall (the armoury lies beyond it).
 void level11(Story& k, GameObject& root) {
   GameObject* stage = k.at(root, "Level11Story", {53, 0, 27});
   auto* stop = k.at(*stage, "StopPlayer", {53, 0, 26.4f})->add<StopPlayer>();
@@ -106,6 +107,10 @@ void level11(Story& k, GameObject& root) {
   auto* box = lock->add<engine::BoxCollider>();
   box->size = {1.2f, 1.2f, 0.3f};
   box->center = {0, 1.3f, 0};
+  // Held on the wall by a body of its own, like the cell doors.
+  auto* panel = lock->add<engine::Rigidbody>();
+  panel->is_kinematic = true;
+  panel->use_gravity = false;
   auto* cine = lock->add<PrisonDoorOpenCinematics>();
   cine->msg = k.message;
   cine->playerController = k.hero.get<Controller3DExample>();
@@ -118,7 +123,7 @@ void level11(Story& k, GameObject& root) {
   cine->cinematicCam = cam;
   cine->playerCam = playerCamera(k.world);
   cine->camTarget = k.at(*stage, "CellBlockCameraOver", {61, 9, 33});
-  GameObject* back = k.at(*stage, "CellBlockGathering", {61, 1.6f, 35});
+  GameObject* back = k.at(*stage, "CellBlockGathering", {61, 1.6f, 34.5f});
   back->transform().set_euler_angles({10, 180, 0});
   cine->mainTarget = back;
   cine->firingForstick = hudItem(k.world, "FiringJoystick");
@@ -127,14 +132,14 @@ void level11(Story& k, GameObject& root) {
 
   for (int i = 0; i < 3; ++i) {
     const float x = 58 + 2.0f * static_cast<float>(i);
-    GameObject* door = leaf(k, *stage, "CellDoor", {x, 0, 38});
+    GameObject* door = leaf(k, *stage, "CellDoor", {x, 0, 36.4f});
     door->get<engine::Rigidbody>()->is_kinematic = true;
     cine->door.emplace_back(door);
-    GameObject* him = k.person(*stage, "Prisoner", {x + 1, 0, 40});
+    GameObject* him = k.person(*stage, "Prisoner", {x + 1, 0, 38.3f});
     auto* p = him->add<PrisonersEscapeFromPrison>();
     p->anim = him->get<engine::Animator>();
     p->agent = him->get<engine::NavMeshAgent>();
-    p->target = k.at(*stage, "CellFront", {x + 1, 0, 35.5f});
+    p->target = k.at(*stage, "CellFront", {x + 1, 0, 35});
     p->mainTarget = back;
     cine->prisoners.emplace_back(p);
   }
@@ -153,7 +158,7 @@ void level11(Story& k, GameObject& root) {
   warning->add<engine::Text>()->text = "Not enough cash to bribe a guard";
   warning->set_active(false);
   bribe->BribeText = warning;
-  bribe->Position = k.at(*stage, "BribePost", {71, 0, 40});
+  bribe->Position = k.at(*stage, "BribePost", {71, 0, 38.5f});
 }
 
 }  // namespace
