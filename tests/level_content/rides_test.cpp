@@ -3,19 +3,26 @@
 // crates. The hero is put where a player would walk him; the props do the rest.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/scenes/quorvale_rides.h"
 #include "core/constants.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/input/input_driver.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/tween/itween.h"
 #include "level_content/escalator.h"
 #include "level_content/escalator_step_action.h"
 #include "level_content/ladder_up_down.h"
 #include "level_content/lift_controller.h"
+#include "level_content/open_vault.h"
 #include "level_content/player_lift_controller.h"
 #include "level_content/push_objects.h"
+#include "level_content/toilet_disassamble.h"
 #include "level_flow/hud_script.h"
 #include "player/controller_3d_example.h"
 #include "player/follow.h"
@@ -243,6 +250,52 @@ TEST_F(EscalatorDown, TheEntryTurnsTheCameraToLookDownTheRide) {
   EXPECT_NEAR(engine::mathf::delta_angle(pivot->transform().local_euler_angles().y, 0), 0, 1.01);
 }
 
+TEST_F(EscalatorDown, TheWatchLetsGoOfAHeroWhoGotMoreThanTwoMetresFromHisStep) {
+  ASSERT_TRUE(until([&] { return taken_by() != nullptr; }, 10));
+  GameObject* step = taken_by();
+  auto* action = step->get<EscalatorStepAction>();
+  action->start_routine(action->PlayerDistance());
+  seconds(1.1);
+  EXPECT_EQ(taken_by(), step) << "still on his step";
+  // Knocked off it: his carrier still hangs under the step, but he is away.
+  hero->transform().set_position(step->transform().position() + Vec3{2.5f, 0, 0});
+  ASSERT_TRUE(until([&] { return carried_by() == nullptr; }, 0.6));
+  EXPECT_FALSE(esc->isStepOccupied);
+  EXPECT_FALSE(action->trigEnter);
+}
+
+// --- the vault ------------------------------------------------------------------------
+
+TEST_F(Rides, TheVaultOpensByItsOwnAnimationWithTheCameraHalfRoundAndNoAlarm) {
+  play(QuorvaleRides::kLiftLevel);
+  GameObject* v = named("Vault");
+  ASSERT_NE(v, nullptr);
+  auto* vault = v->get<OpenVault>();
+  GameObject* cam = vault->CAM.get();
+  ASSERT_NE(cam, nullptr);
+  const float yaw = cam->transform().euler_angles().y;
+  put(QuorvaleRides::kVault + Vec3{0, 0, 0.75f});
+  frames(2);
+  ASSERT_NE(vault->collider.get(), nullptr) << "the hero touched the vault";
+  EXPECT_TRUE(hero->get<Controller3DExample>()->JamJoystick);
+  EXPECT_EQ(hero->get<engine::Animator>()->current_state().name, "OpenVault");
+  const Vec3 held = hero->transform().local_position();
+
+  seconds(3.1 + 181.0 / 60);
+  EXPECT_NEAR(std::fabs(engine::mathf::delta_angle(cam->transform().euler_angles().y, yaw)), 180,
+              1.5f);
+  EXPECT_LT(engine::distance(hero->transform().local_position(), held), 1e-3f)
+      << "held where he touched it";
+  // The vault's "open" comes 4 s after the touch, its door event with it,
+  // and the door swings 4.5 s after that.
+  ASSERT_TRUE(until([&] { return !vault->lookAtVault; }, 10));
+  EXPECT_FALSE(hero->get<Controller3DExample>()->JamJoystick);
+  EXPECT_GT(vault->vault->transform().local_euler_angles().z, 50);
+  EXPECT_FALSE(Constants::isTimerShown);
+  EXPECT_FALSE(vault->timer->active_self());
+  EXPECT_FALSE(vault->bankAlerm->is_playing());
+}
+
 // --- the ladder -------------------------------------------------------------------------
 
 TEST_F(Rides, TheDummyClimbsDownUntilItsCubeReachesTheCheckerThenTheHeroIsBack) {
@@ -296,6 +349,36 @@ TEST_F(Rides, TheDummyClimbsDownUntilItsCubeReachesTheCheckerThenTheHeroIsBack) 
   put(QuorvaleRides::kLadder);
   seconds(2);
   EXPECT_TRUE(hero->active_self()) << "the ladder goes down once";
+}
+
+TEST_F(Rides, TheToiletPartComesOffOnceTwoSecondsAfterTheWrench) {
+  play(QuorvaleRides::kLadderLevel);
+  GameObject* toilet = named("Toilet");
+  ASSERT_NE(toilet, nullptr);
+  auto* flush = toilet->get<ToiletDisassamble>();
+  GameObject* wrench = world.create("WrenchTool");
+  wrench->set_tag("Wrench");
+  wrench->add<engine::BoxCollider>()->size = {0.3f, 0.3f, 0.3f};
+  auto* body = wrench->add<engine::Rigidbody>();
+  body->use_gravity = false;
+  auto swing = [&] {
+    wrench->transform().set_position(QuorvaleRides::kToilet + Vec3{0, 0.4f, 2});
+    frames(2);
+    wrench->transform().set_position(QuorvaleRides::kToilet + Vec3{0, 0.4f, 0.4f});
+    frames(3);
+  };
+  auto& audio = world.service<engine::AudioSystem>();
+  swing();
+  EXPECT_FALSE(flush->firsttime);
+  EXPECT_EQ(audio.play_count("Spanner"), 1);
+  const double hit = now();
+  swing();
+  EXPECT_EQ(audio.play_count("Spanner"), 1) << "a second wrench contact does nothing";
+  seconds(2.1 - (now() - hit));
+  EXPECT_TRUE(engine::ITween::is_tweening(*toilet)) << "moving 2 s after the first wrench";
+  seconds(1.1);
+  EXPECT_NEAR(toilet->transform().position().x, flush->final_Position_x, 1e-3);
+  EXPECT_NEAR(toilet->transform().local_euler_angles().z, 90, 0.5f);
 }
 
 // --- the crates -------------------------------------------------------------------------
