@@ -18,6 +18,7 @@
 #include "level_content/escalator.h"
 #include "level_content/escalator_belt.h"
 #include "level_content/escalator_step_action.h"
+#include "level_content/floor_on_off.h"
 #include "level_content/ladder_up_down.h"
 #include "level_content/lift_controller.h"
 #include "level_content/objects_off_on.h"
@@ -122,6 +123,15 @@ void lift(Rides& k, GameObject& root) {
   // The gallery's landing only opens its doors for an arriving car: a ride
   // down would start as the hero steps out of the car onto it.
   landing("FirstFloor", {R::kLanding.x, R::kGalleryTop, R::kLanding.z});
+
+  // The gallery's lamps come on as the hero steps out of the car up there.
+  GameObject* lamps = k.at(&root, "GalleryLamps", {86, R::kGalleryTop + 2.5f, 58}, false);
+  lamps->add<engine::Light>()->range = 12;
+  GameObject* lights = k.at(&root, "GalleryLights", R::kCarGallery);
+  k.volume(*lights, {2, 2, 2});
+  auto* on = lights->add<FloorOnOff>();
+  on->objects_turnOnOff = {lamps};
+  on->turnOn = true;
 
   auto* ride = k.hero.get<PlayerLiftController>();
   if (!ride) {

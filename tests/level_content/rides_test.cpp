@@ -17,6 +17,7 @@
 #include "engine/tween/itween.h"
 #include "level_content/escalator.h"
 #include "level_content/escalator_step_action.h"
+#include "level_content/floor_on_off.h"
 #include "level_content/ladder_up_down.h"
 #include "level_content/lift_controller.h"
 #include "level_content/open_vault.h"
@@ -111,6 +112,8 @@ TEST_F(Lift, TheLevelNamesTheFloorsAndTheShaftStaysClosedUntilTheHeroWalksIn) {
 }
 
 TEST_F(Lift, RidesUpToTheGalleryAndGivesEverythingBackAfterTheDoorsOpen) {
+  GameObject* lamps = world.find_object_of_type<FloorOnOff>()->objects_turnOnOff[0].get();
+  EXPECT_FALSE(lamps->active_self());
   put(QuorvaleRides::kLanding);
   EXPECT_FALSE(landing->floorCollider->enabled());
   EXPECT_FALSE(controls());
@@ -160,6 +163,7 @@ TEST_F(Lift, RidesUpToTheGalleryAndGivesEverythingBackAfterTheDoorsOpen) {
   EXPECT_NEAR(hero->transform().position().y, QuorvaleRides::kGalleryTop, 0.15)
       << "he stands on the gallery";
   EXPECT_TRUE(hero->get<engine::NavMeshAgent>()->is_on_nav_mesh());
+  EXPECT_TRUE(lamps->active_self()) << "the gallery's lamps came on as he got there";
 }
 
 TEST_F(Lift, ALevelThatNamesNoFloorLeavesTheHeroHisControls) {
