@@ -58,8 +58,8 @@ class Autopilot {
   bool older_menu();
   bool riot(engine::GameObject& hero);
   bool key_door(engine::GameObject& hero);
-  // A switched-on laser fence lies near the navigation path to `goal`.
-  bool fence_on_the_way(engine::GameObject& hero, engine::Vec3 goal) const;
+  // A switched-on hazard tagged `tag` lies near the navigation path to `goal`.
+  bool on_the_way(engine::GameObject& hero, engine::Vec3 goal, const char* tag) const;
   // A survival run (autopilot_survival.cpp): stands its ground and fights
   // each guard that comes, until the hero falls.
   bool survival(engine::GameObject& hero, engine::GameObject* guard, float guard_distance);

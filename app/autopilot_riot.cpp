@@ -4,7 +4,8 @@
 // paused behind it) and walks to the night's first checkpoint while it is open,
 // then to the escape point, or where a key door hides it, to the key, to the
 // lock and its key icon first. It never walks into a lit laser fence without
-// the laser card: it fetches the card first, or waits for the fence to go dark.
+// the laser card (it fetches the card first, or waits for the fence to go
+// dark), nor into a sniper's light (it waits for the light to sweep on).
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -96,8 +97,15 @@ bool Autopilot::riot(GameObject& hero) {
   if (!goal) goal = world_.find("EscapeCheckPoint");
   if (!goal) return key_door(hero);
   // A lit laser fence on the way burns 110 without the card: the card first
-  // where the night has one, else wait for the fence to go dark.
-  if (!Constants::CardEquiped && fence_on_the_way(hero, goal->transform().position())) {
+  // where the night has one, else wait for the fence to go dark. A sniper's
+  // light burns card or not: wait for it to sweep on.
+  const Vec3 to = goal->transform().position();
+  if (on_the_way(hero, to, "SniperLight")) {
+    let_go();
+    doing_ = "waiting for the sniper's light to sweep on";
+    return true;
+  }
+  if (!Constants::CardEquiped && on_the_way(hero, to, "LaserFence")) {
     if (GameObject* card = world_.find("LaserCard")) {
       goal = card;
     } else {
@@ -110,10 +118,10 @@ bool Autopilot::riot(GameObject& hero) {
   return true;
 }
 
-bool Autopilot::fence_on_the_way(GameObject& hero, Vec3 goal) const {
-  constexpr float kClearance = 1.5f;  // the fence's volume and the hero's width
+bool Autopilot::on_the_way(GameObject& hero, Vec3 goal, const char* tag) const {
+  constexpr float kClearance = 1.5f;  // the hazard's volume and the hero's width
   std::vector<GameObject*> fences;
-  for (GameObject* fence : world_.find_all_with_tag("LaserFence"))
+  for (GameObject* fence : world_.find_all_with_tag(tag))
     if (auto* volume = fence->get<engine::Collider>(); volume && volume->enabled())
       fences.push_back(fence);
   if (fences.empty()) return false;

@@ -1,8 +1,8 @@
 // Runs of the command in the older 3D menu and the riot nights: the game's own
 // request to quit ends a run as a success; the autopilot plays a riot night
 // and a survival run from the menu, and their recordings replay; it wins
-// every riot night, retries one lost to a catch, and fetches the laser card
-// before it passes a lit fence.
+// every riot night, retries one lost to a catch, fetches the laser card
+// before it passes a lit fence and waits for a sniper's light to move on.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,9 +13,11 @@
 
 #include "app/play.h"
 #include "combat/health_controller.h"
+#include "content/layers.h"
 #include "core/constants.h"
 #include "enemies/brain_steps.h"
 #include "engine/input/input_driver.h"
+#include "engine/physics/collider.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text_mesh.h"
@@ -267,6 +269,35 @@ TEST(OlderMenuRun, TheAutopilotFetchesTheLaserCardBeforeItPassesALitFence) {
   EXPECT_TRUE(report.results[0].won) << report.results[0].note;
   EXPECT_TRUE(Constants::CardEquiped);
   EXPECT_LT(worst_drop, 110) << "the hero walked into the fence without the card";
+}
+
+TEST(OlderMenuRun, TheAutopilotWaitsForASnipersLightToSweepOffItsWay) {
+  app::PlayOptions o = riot_night(5);
+  std::ostringstream out, err;
+  app::PlayRun run(o, out, err);
+  ASSERT_TRUE(run.start()) << err.str();
+  engine::World& world = run.world();
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(run.step());
+  // A light held over the only doorway to the way out for the first 14 s.
+  engine::GameObject* light = world.create("SniperLight");
+  light->set_tag("SniperLight");
+  light->set_layer(content::kPickupLayer);
+  auto* cone = light->add<engine::SphereCollider>();
+  cone->is_trigger = true;
+  cone->radius = 0.7f;
+  light->transform().set_position({109, 0, 7});
+  auto* health = world.find_with_tag(Constants::MORLUN_TAG_PLAYER)->get<HealthController>();
+  float last = health->health, worst_drop = 0;
+  while (run.step()) {
+    if (world.time().time() >= 14) light->transform().set_position({101, 0, 19});
+    worst_drop = std::max(worst_drop, last - health->health);
+    last = health->health;
+  }
+  app::PlayReport report = run.finish();
+  ASSERT_EQ(report.results.size(), 1u) << report.ending;
+  EXPECT_TRUE(report.results[0].won) << report.results[0].note;
+  EXPECT_GT(report.results[0].seconds, 14) << "out only once the light had moved on";
+  EXPECT_LT(worst_drop, 110) << "the hero walked into the light";
 }
 
 TEST(OlderMenuRun, TheRiotModeStartsStraightInTheRiotSceneOnItsNight) {
