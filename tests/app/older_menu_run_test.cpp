@@ -8,21 +8,21 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include "app/play.h"
 #include "combat/health_controller.h"
-#include "content/layers.h"
 #include "core/constants.h"
 #include "enemies/brain_steps.h"
 #include "engine/input/input_driver.h"
-#include "engine/physics/collider.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text_mesh.h"
 #include "level_flow/enemy_spawn_manager.h"
 #include "level_flow/hud_script_old.h"
+#include "tests/level_content/sniper_light.h"
 
 namespace {
 
@@ -244,60 +244,67 @@ TEST(OlderMenuRun, AfterANightLostToACatchTheAutopilotRetriesItFromTheEarlierPan
   EXPECT_EQ(report.exit_code, 0);
 }
 
-TEST(OlderMenuRun, TheAutopilotFetchesTheLaserCardBeforeItPassesALitFence) {
-  app::PlayOptions o = riot_night(5);
-  std::ostringstream out, err;
-  app::PlayRun run(o, out, err);
-  ASSERT_TRUE(run.start()) << err.str();
+// The only doorway between night 5's start and its way out.
+constexpr engine::Vec3 kNightFiveDoorway{109, 0, 7};
+
+// Night 5 played by the autopilot with a hazard `place` stands across the
+// only doorway between the start and the way out (the night leaves it open);
+// `each` runs after every frame. The largest loss of health in one frame
+// tells whether the hero walked into it.
+struct HazardRun {
+  app::PlayReport report;
+  float worst_drop = 0;
+};
+HazardRun night_five_with(const std::function<engine::GameObject*(engine::World&)>& place,
+                          const std::function<void(engine::World&, engine::GameObject&)>& each) {
+  HazardRun out;
+  std::ostringstream log, err;
+  app::PlayRun run(riot_night(5), log, err);
+  if (!run.start()) {
+    ADD_FAILURE() << err.str();
+    return out;
+  }
   engine::World& world = run.world();
-  for (int i = 0; i < 5; ++i) ASSERT_TRUE(run.step());
-  auto* spawner = world.find_object_of_type<EnemySpawnManager>();
-  ASSERT_TRUE(spawner);
-  // Across the only doorway between the start and the way out, which the
-  // night itself leaves open.
-  engine::GameObject* fence = spawner->LaserFence[0].get();
-  fence->set_active(true);
-  fence->transform().set_position({109, 0, 7});
+  for (int i = 0; i < 5; ++i) run.step();
+  engine::GameObject* hazard = place(world);
+  hazard->transform().set_position(kNightFiveDoorway);
   auto* health = world.find_with_tag(Constants::MORLUN_TAG_PLAYER)->get<HealthController>();
-  float last = health->health, worst_drop = 0;
+  float last = health->health;
   while (run.step()) {
-    worst_drop = std::max(worst_drop, last - health->health);
+    each(world, *hazard);
+    out.worst_drop = std::max(out.worst_drop, last - health->health);
     last = health->health;
   }
-  app::PlayReport report = run.finish();
-  ASSERT_EQ(report.results.size(), 1u) << report.ending;
-  EXPECT_TRUE(report.results[0].won) << report.results[0].note;
+  out.report = run.finish();
+  return out;
+}
+
+TEST(OlderMenuRun, TheAutopilotFetchesTheLaserCardBeforeItPassesALitFence) {
+  HazardRun r = night_five_with(
+      [](engine::World& world) {
+        engine::GameObject* fence =
+            world.find_object_of_type<EnemySpawnManager>()->LaserFence[0].get();
+        fence->set_active(true);
+        return fence;
+      },
+      [](engine::World&, engine::GameObject&) {});
+  ASSERT_EQ(r.report.results.size(), 1u) << r.report.ending;
+  EXPECT_TRUE(r.report.results[0].won) << r.report.results[0].note;
   EXPECT_TRUE(Constants::CardEquiped);
-  EXPECT_LT(worst_drop, 110) << "the hero walked into the fence without the card";
+  EXPECT_LT(r.worst_drop, 110) << "the hero walked into the fence without the card";
 }
 
 TEST(OlderMenuRun, TheAutopilotWaitsForASnipersLightToSweepOffItsWay) {
-  app::PlayOptions o = riot_night(5);
-  std::ostringstream out, err;
-  app::PlayRun run(o, out, err);
-  ASSERT_TRUE(run.start()) << err.str();
-  engine::World& world = run.world();
-  for (int i = 0; i < 5; ++i) ASSERT_TRUE(run.step());
-  // A light held over the only doorway to the way out for the first 14 s.
-  engine::GameObject* light = world.create("SniperLight");
-  light->set_tag("SniperLight");
-  light->set_layer(content::kPickupLayer);
-  auto* cone = light->add<engine::SphereCollider>();
-  cone->is_trigger = true;
-  cone->radius = 0.7f;
-  light->transform().set_position({109, 0, 7});
-  auto* health = world.find_with_tag(Constants::MORLUN_TAG_PLAYER)->get<HealthController>();
-  float last = health->health, worst_drop = 0;
-  while (run.step()) {
-    if (world.time().time() >= 14) light->transform().set_position({101, 0, 19});
-    worst_drop = std::max(worst_drop, last - health->health);
-    last = health->health;
-  }
-  app::PlayReport report = run.finish();
-  ASSERT_EQ(report.results.size(), 1u) << report.ending;
-  EXPECT_TRUE(report.results[0].won) << report.results[0].note;
-  EXPECT_GT(report.results[0].seconds, 14) << "out only once the light had moved on";
-  EXPECT_LT(worst_drop, 110) << "the hero walked into the light";
+  // The light stays over the doorway for the first 14 s.
+  HazardRun r = night_five_with(
+      [](engine::World& world) { return vtest::sniper_light(world, kNightFiveDoorway); },
+      [](engine::World& world, engine::GameObject& light) {
+        if (world.time().time() >= 14) light.transform().set_position({101, 0, 19});
+      });
+  ASSERT_EQ(r.report.results.size(), 1u) << r.report.ending;
+  EXPECT_TRUE(r.report.results[0].won) << r.report.results[0].note;
+  EXPECT_GT(r.report.results[0].seconds, 14) << "out only once the light had moved on";
+  EXPECT_LT(r.worst_drop, 110) << "the hero walked into the light";
 }
 
 TEST(OlderMenuRun, TheRiotModeStartsStraightInTheRiotSceneOnItsNight) {

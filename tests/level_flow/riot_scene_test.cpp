@@ -32,6 +32,7 @@
 #include "level_flow/switch_screen_script.h"
 #include "menus/energy_manager.h"
 #include "player/attack_animation_event_reciever.h"
+#include "tests/level_content/sniper_light.h"
 #include "tests/level_flow/levels_fixture.h"
 
 namespace {
@@ -245,14 +246,7 @@ TEST_F(RiotScene, ASniperLightBurnsTheHeroWhetherHeHoldsTheCardOrNot) {
     engine::GameObject* hero = this->hero();
     auto* health = hero->get<HealthController>();
     const engine::Vec3 start = hero->transform().position();
-    // The nights place no sniper; its light is a trigger the hero's handler knows by tag.
-    engine::GameObject* light = world.create("SniperLight");
-    light->set_tag("SniperLight");
-    light->set_layer(content::kPickupLayer);
-    auto* cone = light->add<engine::SphereCollider>();
-    cone->is_trigger = true;
-    cone->radius = 0.7f;
-    light->transform().set_position(start + engine::Vec3{6, 0, 0});
+    engine::GameObject* light = vtest::sniper_light(world, start + engine::Vec3{6, 0, 0});
     Constants::CardEquiped = card;
     health->health = 500;
     hero->transform().set_position(light->transform().position());
