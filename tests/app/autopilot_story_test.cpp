@@ -174,6 +174,17 @@ TEST(AutopilotStories, WalksRoundABeltPointLeftInHisWay) {
   EXPECT_FALSE(touched);
 }
 
+TEST(AutopilotStories, WatchesTheLodgeArrivalAtDoubleSpeed) {
+  bool fast = false;
+  Watched w = play_level(in_level(18), [&fast](engine::World& world) {
+    fast = fast || world.time().time_scale() == 2;
+    return false;
+  });
+  ASSERT_EQ(w.report.results.size(), 1u) << w.report.ending;
+  EXPECT_TRUE(w.report.results.front().won);
+  EXPECT_TRUE(fast) << "the intro's fast control was tapped";
+}
+
 TEST(AutopilotStories, AStoryLevelsRecordingReplaysItsStory) {
   for (const Story& s : kStories) {
     SCOPED_TRACE(s.level);
