@@ -24,7 +24,8 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-constexpr float kShootFrom = 4.5f;  // close enough that the line clears the door frames with room to spare
+// Close enough that the rounds clear the door frames with room to spare.
+constexpr float kShootFrom = 4.5f;
 
 float flatDistance(Vec3 a, Vec3 b) {
   Vec3 d = a - b;
