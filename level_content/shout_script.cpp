@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/itween.h"
 #include "level_content/level_ending.h"
+#include "level_content/move_to_idle_position.h"
 
 void shoutScript::start() {
   if (engine::GameObject* icon = ShoutSprite.get())
@@ -31,6 +32,7 @@ void shoutScript::OnShoutPressed() {
   BribedSoldier = world().find_with_tag(Constants::MORLUN_TAG_ENEMY);
   if (engine::GameObject* guard = BribedSoldier.get()) {
     if (auto* patrol = guard->get<EnemyPetrol>()) patrol->set_enabled(false);
+    if (auto* idle = guard->get<MoveToIdlePosition>()) idle->set_enabled(true);
     if (auto* agent = guard->get<engine::NavMeshAgent>())
       if (engine::GameObject* spot = Position.get())
         agent->set_destination(spot->transform().position());

@@ -27,6 +27,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/sprite_renderer.h"
 #include "level_content/bonus.h"
+#include "level_content/move_to_idle_position.h"
 #include "level_content/tutorial_enemy_catch.h"
 
 namespace content {
@@ -78,6 +79,7 @@ GameObject* build_guard_template(engine::World& world) {
   auto* patrol = guard->add<EnemyPetrol>();
   patrol->turningStay = GuardTuning::patrolPause;
   patrol->set_enabled(false);
+  guard->add<MoveToIdlePosition>()->set_enabled(false);  // woken by a bribe
   guard->add<EnemyController>();
   auto* weapons = guard->add<weaponColliderHandler>();
 

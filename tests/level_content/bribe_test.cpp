@@ -11,7 +11,9 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
+#include "level_content/move_to_idle_position.h"
 #include "level_content/shout_script.h"
+#include "level_flow/animate_tween_using_position_array.h"
 #include "level_flow/tavrik_spawn_manager.h"
 #include "tests/level_flow/flow_fixture.h"
 
@@ -91,6 +93,43 @@ TEST_F(Bribe, EnoughCashBuysOffTheFirstGuardOrIsSpentOnNone) {
     for (AIController* brain : world.find_objects_of_type<AIController>()) on += brain->enabled();
     EXPECT_GT(on, 0);
   }
+}
+
+TEST_F(Bribe, ABoughtGuardStandsStillAtHisPostAndTheConversationSlidesIn) {
+  play(11);
+  PreferenceManager::setPlayerCash(1200);
+  GameObject* panel = make("ConversationPanel");
+  panel->set_tag("Conversations");
+  auto* slide = panel->add<AnimateTweenUsingPositionArray>();
+  slide->positionTarget = {{0, 0, 0}, {0, -900, 0}};
+  slide->time = 0.5f;
+  panel->transform().set_local_position({0, -900, 0});
+  GameObject* guard = world.find_with_tag("EnemyTank");
+  ASSERT_TRUE(guard);
+  auto* idle = guard->get<MoveToIdlePosition>();
+  ASSERT_TRUE(idle);
+  EXPECT_FALSE(idle->enabled()) << "asleep until a bribe";
+  shoutScript* s = button();
+  s->Position->transform().set_position(guard->transform().position() + engine::Vec3{3, 0, 0});
+  s->OnShoutPressed();
+  EXPECT_TRUE(idle->enabled());
+  auto* anim = guard->get<engine::Animator>();
+  frames(2);
+  EXPECT_TRUE(idle->flag) << "still on his way";
+  EXPECT_FLOAT_EQ(anim->get_float("Translate"), 0.01f);
+  ASSERT_TRUE(until([&] { return !idle->flag; }, 10)) << "reaches the post";
+  EXPECT_LT(guard->get<engine::NavMeshAgent>()->remaining_distance(), MoveToIdlePosition::kArrived);
+  EXPECT_FLOAT_EQ(anim->get_float("Translate"), 0);
+  EXPECT_EQ(idle->obj.get(), panel);
+  seconds(0.9);
+  EXPECT_FLOAT_EQ(panel->transform().local_position().y, -900) << "a second's pause first";
+  seconds(0.8);
+  EXPECT_NEAR(panel->transform().local_position().y, 0, 0.01f);
+  // Only the bought guard was woken.
+  for (GameObject* g : world.find_all_with_tag("EnemyTank"))
+    if (g != guard) {
+      EXPECT_FALSE(g->get<MoveToIdlePosition>()->enabled());
+    }
 }
 
 // --- on level 11's play controls -----------------------------------------------------
