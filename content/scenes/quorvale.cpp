@@ -39,6 +39,7 @@
 #include "level_content/done_laser_blinking.h"
 #include "level_content/dragon_head.h"
 #include "level_content/drop_tiles.h"
+#include "level_content/electric_fence.h"
 #include "level_content/enable_escape_check_point_type.h"
 #include "level_content/fire_collision.h"
 #include "level_content/locked_door_placement.h"
@@ -264,6 +265,7 @@ QuorvaleTemplates& templates(engine::World& world) {
   k.spiderWeb = laser_template(world, "SpiderWeb", "LaserFence");
   k.invisibleLaser = laser_template(world, "InvisibleLaserFence", "LaserFence");
   k.electricFence = laser_template(world, "ElectricFence", "ElectricFence", false);
+  k.electricFence->add<ElectricFence>();
   k.fence = world.create_template("Fence");
   k.fence->add<engine::BoxCollider>()->size = {2, 2, 0.2f};
   k.holyEffect = world.create_template("HolyEffect");
