@@ -18,6 +18,7 @@
 #include "level_content/escalator.h"
 #include "level_content/escalator_step_action.h"
 #include "level_content/floor_on_off.h"
+#include "level_content/floor_switch.h"
 #include "level_content/ladder_up_down.h"
 #include "level_content/lift_controller.h"
 #include "level_content/open_vault.h"
@@ -266,6 +267,65 @@ TEST_F(EscalatorDown, TheWatchLetsGoOfAHeroWhoGotMoreThanTwoMetresFromHisStep) {
   ASSERT_TRUE(until([&] { return carried_by() == nullptr; }, 0.6));
   EXPECT_FALSE(esc->isStepOccupied);
   EXPECT_FALSE(action->trigEnter);
+}
+
+// The scene's own bindings: the nearest step within reach, in list order,
+// takes the hero where he stands; the reset hands him back where he is.
+TEST_F(Rides, ABoundStepTakesTheHeroOnlyWithinReachAndTheResetGivesHimBack) {
+  play(QuorvaleRides::kLiftLevel);
+  auto* esc = world.find_object_of_type<Escalator>();
+  ASSERT_NE(esc, nullptr);
+  ASSERT_GE(esc->Steps.size(), 2u);
+
+  // Where the level starts him, every step is out of reach.
+  for (auto& step : esc->Steps)
+    ASSERT_GT(engine::distance(hero->transform().position(), step->transform().position()),
+              esc->StepDistance);
+  esc->SetPlayerOnStep();
+  EXPECT_FALSE(esc->isPlayerOnStep);
+  EXPECT_EQ(carried_by(), nullptr);
+  EXPECT_TRUE(controls());
+
+  GameObject* second = esc->Steps[1].get();
+  const Vec3 on_step = second->transform().position() + Vec3{0, 0, 0.5f};
+  hero->transform().set_position(on_step);
+  esc->SetPlayerOnStep();
+  GameObject* taken = carried_by();
+  ASSERT_NE(taken, nullptr);
+  EXPECT_LE(engine::distance(on_step, taken->transform().position()), esc->StepDistance);
+  for (auto& step : esc->Steps) {
+    if (step.get() == taken) break;
+    EXPECT_GT(engine::distance(on_step, step->transform().position()), esc->StepDistance)
+        << "an earlier step within reach would have taken him first";
+  }
+  EXPECT_TRUE(esc->isPlayerOnStep);
+  EXPECT_FALSE(agent_on());
+  EXPECT_FALSE(controls());
+  const Vec3 carried_at = carrier->transform().position();
+
+  esc->ResetPlayer();
+  EXPECT_EQ(carried_by(), nullptr);
+  EXPECT_EQ(carrier->transform().position(), carried_at) << "let go where he stands";
+  EXPECT_FALSE(esc->isPlayerOnStep);
+  EXPECT_TRUE(agent_on());
+  EXPECT_TRUE(controls());
+}
+
+TEST(FloorSwitchTest, SwapsTheFloorForItsStandInAndBack) {
+  engine::World world(engine::WorldOptions{});
+  GameObject* main_floor = world.create("Floor");
+  GameObject* dummy = world.create("FloorStandIn");
+  dummy->set_active(false);
+  auto* swap = world.create("Switch")->add<FloorSwitch>();
+  swap->mainFloor = main_floor;
+  swap->dummyFloor = dummy;
+  world.step();
+  swap->game_object().send_message("SwitchToDummy");
+  EXPECT_FALSE(main_floor->active_self());
+  EXPECT_TRUE(dummy->active_self());
+  swap->game_object().send_message("SwitchToMain");
+  EXPECT_TRUE(main_floor->active_self());
+  EXPECT_FALSE(dummy->active_self());
 }
 
 // --- the vault ------------------------------------------------------------------------
