@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "combat/health_controller.h"
 #include "core/constants.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -29,7 +31,8 @@ constexpr const char* kLevels = "LevelDetails_Harlune";
 // electric fence flag is `fence`.
 std::string resources_with_fence(bool fence) {
   const fs::path real = engine::Resources::default_root();
-  const fs::path dir = fs::path(::testing::TempDir()) / (fence ? "fence_on" : "fence_off");
+  const fs::path dir = fs::path(::testing::TempDir()) /
+                       ((fence ? "fence_on_" : "fence_off_") + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / kLevels);
   for (const fs::directory_entry& e : fs::directory_iterator(real))
@@ -51,12 +54,19 @@ struct FenceCase {
   std::size_t fences;
 };
 
-class ElectricFenceLevel : public LevelSceneTest,
-                           public ::testing::WithParamInterface<FenceCase> {};
+class ElectricFenceLevel : public LevelSceneTest, public ::testing::WithParamInterface<FenceCase> {
+ protected:
+  void TearDown() override {
+    LevelSceneTest::TearDown();
+    fs::remove_all(folder);
+  }
+  fs::path folder;
+};
 
 TEST_P(ElectricFenceLevel, TheFlagPlacesOneFenceThatHurtsTheHero) {
   const FenceCase& c = GetParam();
-  world.service<engine::Resources>().set_root(resources_with_fence(c.flag));
+  folder = resources_with_fence(c.flag);
+  world.service<engine::Resources>().set_root(folder.string());
   ASSERT_NE(build(1), nullptr);
   frames(2);
   for (GameObject* g : tagged("EnemyTank")) g->set_active(false);
