@@ -126,7 +126,10 @@ class World {
     std::vector<T*> out;
     for (const auto& o : objects_)
       if (!o->destroy_pending_ && (include_inactive || o->active_in_hierarchy_))
-        for (T* t : o->get_all<T>()) out.push_back(t);
+        // Most objects have none, and get() answers that from the object's
+        // kept lookups without casting every component.
+        if (o->get<T>())
+          for (T* t : o->get_all<T>()) out.push_back(t);
     return out;
   }
   std::vector<GameObject*> root_objects() const;

@@ -118,6 +118,19 @@ TEST_F(ObjectsTest, ComponentLookupsFollowAttachingAndDestroying) {
   EXPECT_EQ(g->get<Brain>(), second);
   EXPECT_EQ(g->get<Watcher>(), nullptr);
 
+  // The world's search by type sees the same changes.
+  GameObject* other = make("other");
+  EXPECT_EQ(world.find_objects_of_type<Chaser>(), (std::vector<Chaser*>{}));
+  auto* other_chaser = other->add<Chaser>();
+  auto* other_sleeper = other->add<Sleeper>();
+  EXPECT_EQ(world.find_objects_of_type<Chaser>(), (std::vector<Chaser*>{other_chaser}));
+  EXPECT_EQ(world.find_objects_of_type<Brain>(),
+            (std::vector<Brain*>{second, other_chaser, other_sleeper}));
+  world.destroy(other_chaser);
+  EXPECT_EQ(world.find_objects_of_type<Chaser>(), (std::vector<Chaser*>{}));
+  EXPECT_EQ(world.find_objects_of_type<Brain>(), (std::vector<Brain*>{second, other_sleeper}));
+  world.destroy(other);
+
   // A copy answers with its own components.
   GameObject* t = world.create_template("Guard");
   auto* original = t->add<Chaser>();
