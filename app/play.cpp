@@ -39,6 +39,7 @@
 #include "level_content/level19_cine1.h"
 #include "level_content/level2_cinematics.h"
 #include "level_content/move_customer_out_from_store.h"
+#include "level_content/pant_donkey.h"
 #include "level_content/player_level_end_escape.h"
 #include "level_content/stop_player_to_open_door.h"
 #include "level_content/tutorial_scripts.h"
@@ -148,6 +149,7 @@ void reset_game_statics() {
   CallForData::reset_for_tests();
   SwitchScreenScript::Target = "Quorvale";
   PlayerLevelEndEscape::HINT_COUNT = 0;
+  PantDonkey::MOVE_BUYER = false;
   StopPlayerToOpenDoor::hintCount = 0;
   StopPlayerToOpenDoor::isPlayerHasKey = false;
   StopPlayerToOpenDoor::isPlayerShoot = false;
