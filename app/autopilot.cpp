@@ -326,6 +326,7 @@ GameObject* Autopilot::nearest_guard(Vec3 from, float* distance, bool* alerted) 
 void Autopilot::play() {
   GameObject* hero = world_.find_with_tag(Constants::MORLUN_TAG_PLAYER);
   if (!hero) return;
+  if (hero != level_hero_.get()) new_level(*hero);
   const Vec3 at = hero->transform().position();
 
   float guard_d = 1e9f;
@@ -378,6 +379,21 @@ void Autopilot::play() {
   }
   let_go();
   doing_ = "no hint, exit or guard in sight";
+}
+
+void Autopilot::new_level(GameObject& hero) {
+  level_hero_ = &hero;
+  // Each level's HUD starts with the hero on his feet, not sneaking.
+  sneaking_ = false;
+  // The last level's props and hazards are gone; their addresses may be
+  // taken by this level's objects.
+  crossing_.clear();
+  danger_seen_at_.clear();
+  through_.clear();
+  hazard_wait_since_ = -100;
+  door_job_ = nullptr;
+  given_up_.clear();
+  keypad_typed_ = 0;
 }
 
 void Autopilot::fight(GameObject& hero, GameObject& guard) {

@@ -255,6 +255,9 @@ class Autopilot {
   int sidesteps_ = 0;
   double last_punch_at_ = -100;
   bool sneaking_ = false;
+  // A new level's hero: what the autopilot knew of the last level goes.
+  void new_level(engine::GameObject& hero);
+  engine::Ref<engine::GameObject> level_hero_;
   bool pressed_ = false;
   // Fingers on the tank's stick widget and turret drag (-1 while up), where they are.
   struct TankHands {
