@@ -34,3 +34,8 @@ void Communicator::MakeMeChild() {
   if (!PosRotSiz.empty()) girl.transform().set_local_position(PosRotSiz[0]);
   if (PosRotSiz.size() > 1) girl.transform().set_local_euler_angles(PosRotSiz[1]);
 }
+
+engine::Routine Communicator::TimerToStop() {
+  co_await engine::wait_seconds(TimeToLift);
+  true_false = false;
+}

@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 
 class Communicator : public engine::Behaviour<Communicator> {
  public:
@@ -19,9 +20,12 @@ class Communicator : public engine::Behaviour<Communicator> {
   void start() override;
   void PickMeUP();
   void MakeMeChild();
+  // The lift's hold: `true_false` clears `TimeToLift` seconds after it starts.
+  engine::Routine TimerToStop();
 
   static void register_methods(engine::MethodTable<Communicator>& m) {
     m.add("PickMeUP", &Communicator::PickMeUP);
     m.add("MakeMeChild", &Communicator::MakeMeChild);
+    m.add("TimerToStop", &Communicator::TimerToStop);
   }
 };

@@ -4,6 +4,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "level_content/conversationscript.h"
 #include "level_flow/animate_tween_using_position_array.h"
 
 void MoveToIdlePosition::start() {
@@ -25,4 +26,6 @@ void MoveToIdlePosition::EnableConversation() {
   engine::GameObject* panel = obj.get();
   if (!panel) return;
   if (auto* slide = panel->get<AnimateTweenUsingPositionArray>()) slide->MoveToPostion(0);
+  if (auto* talk = panel->get<conversationscript>())
+    talk->start_routine(talk->AnimateConversation());
 }

@@ -10,7 +10,10 @@
 #include "engine/input/input_driver.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_mesh.h"
 #include "engine/ui/ui_system.h"
+#include "level_content/conversationscript.h"
 #include "level_content/move_to_idle_position.h"
 #include "level_content/shout_script.h"
 #include "level_flow/animate_tween_using_position_array.h"
@@ -104,6 +107,10 @@ TEST_F(Bribe, ABoughtGuardStandsStillAtHisPostAndTheConversationSlidesIn) {
   slide->positionTarget = {{0, 0, 0}, {0, -900, 0}};
   slide->time = 0.5f;
   panel->transform().set_local_position({0, -900, 0});
+  auto* talk = panel->add<conversationscript>();
+  talk->Message = make("GuardWords")->add<engine::Text>();
+  talk->Message->text = "Ten minutes.";
+  talk->textmesh = make("GuardWordsShown")->add<engine::TextMesh>();
   GameObject* guard = world.find_with_tag("EnemyTank");
   ASSERT_TRUE(guard);
   auto* idle = guard->get<MoveToIdlePosition>();
@@ -123,8 +130,12 @@ TEST_F(Bribe, ABoughtGuardStandsStillAtHisPostAndTheConversationSlidesIn) {
   EXPECT_EQ(idle->obj.get(), panel);
   seconds(0.9);
   EXPECT_FLOAT_EQ(panel->transform().local_position().y, -900) << "a second's pause first";
+  EXPECT_TRUE(talk->textmesh->text.empty());
   seconds(0.8);
   EXPECT_NEAR(panel->transform().local_position().y, 0, 0.01f);
+  EXPECT_FALSE(talk->textmesh->text.empty()) << "his words type themselves in as it slides";
+  seconds(5);
+  EXPECT_EQ(talk->textmesh->text, "Ten minutes.");
   // Only the bought guard was woken.
   for (GameObject* g : world.find_all_with_tag("EnemyTank"))
     if (g != guard) {

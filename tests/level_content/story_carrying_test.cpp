@@ -96,6 +96,19 @@ TEST_F(Carrying, OnlyTheHeroIsWalked) {
   EXPECT_FALSE(lead->true_false);
 }
 
+TEST_F(Carrying, TheLiftHoldEndsAfterItsTime) {
+  GameObject* her = girl({1.5f, 0, 0});
+  auto* talk = her->add<Communicator>();
+  talk->TimeToLift = 1.5f;
+  talk->true_false = true;
+  frames(1);
+  talk->game_object().send_message("TimerToStop");
+  seconds(1.4);
+  EXPECT_TRUE(talk->true_false);
+  seconds(0.2);
+  EXPECT_FALSE(talk->true_false);
+}
+
 TEST_F(Carrying, SheIsFixedToHisWristInThePoseTheSceneGives) {
   struct Case {
     const char* name;
