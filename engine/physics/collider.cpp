@@ -27,6 +27,7 @@ Collider::Collider(const Collider& o)
 Collider::~Collider() {
   if (!physics_) return;
   if (entry_) physics_->remove_collider(*this);
+  physics_->drop_parked(*this);
   physics_->forget_serial(serial_);
 }
 
@@ -35,7 +36,7 @@ void Collider::on_enable() {
 }
 
 void Collider::on_disable() {
-  if (physics_) physics_->remove_collider(*this);
+  if (physics_) physics_->disable_collider(*this);
 }
 
 Rigidbody* Collider::attached_rigidbody() const {

@@ -69,7 +69,8 @@ struct ColliderEntry {
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> solid;  // a static solid, in the solid world
   std::unique_ptr<btCollisionObject>
-      proxy;  // the trigger, or a solid's shadow, in the trigger world
+      proxy;            // the trigger, or a solid's shadow, in the trigger world
+  bool parked = false;  // switched off, its proxy in a bay (see Impl::parked)
 
   GameObject& object() const { return collider->game_object(); }
 };
@@ -177,6 +178,12 @@ struct PhysicsWorld::Impl {
   std::vector<Pair> contact_pairs, spare_contacts;         // sorted by key
   std::vector<Report> reports;                             // this step's, kept for its storage
   std::vector<Collider*> flipped;                          // triggers switched since the last sync
+  // A collider switched off keeps its trigger-world proxy and shape, parked in
+  // a bay far from everything, and takes them back when switched on again:
+  // taking a proxy out of a broadphase walks every pair the broadphase holds,
+  // and pooled rounds and hit boxes go off and on many times a second.
+  std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> parked;
+  std::uint32_t next_bay = 0;
   std::uint64_t layer_version = 0;
   float last_dt = 0.02f;
 
@@ -207,6 +214,7 @@ struct PhysicsWorld::Impl {
       if (e->solid) dynamics.removeCollisionObject(e->solid.get());
       if (e->proxy) triggers.removeCollisionObject(e->proxy.get());
     }
+    for (auto& [c, e] : parked) triggers.removeCollisionObject(e->proxy.get());
     for (Hinge& h : hinges) release(h);
     for (auto& b : bodies)
       if (b->in_world) dynamics.removeRigidBody(b->body.get());
@@ -418,7 +426,11 @@ struct PhysicsWorld::Impl {
     // Solid level meshes stay out of the trigger world: a trigger sphere
     // brushing the floor mesh every step would cost a concave test per step.
     bool shadow = !e.trigger && e.desc.kind != ShapeKind::Mesh;
-    if (e.trigger || shadow) {
+    if ((e.trigger || shadow) && e.proxy) {
+      // Back from its bay: a move, which the broadphase meets with every pair afresh.
+      e.proxy->setWorldTransform(pose(e.desc));
+      triggers.updateSingleAabb(e.proxy.get());
+    } else if (e.trigger || shadow) {
       e.proxy = std::make_unique<btCollisionObject>();
       e.proxy->setCollisionShape(e.shape.get());
       e.proxy->setWorldTransform(pose(e.desc));
@@ -443,9 +455,25 @@ struct PhysicsWorld::Impl {
 
   void remove_objects(ColliderEntry& e) {
     if (e.proxy) triggers.removeCollisionObject(e.proxy.get());
-    if (e.solid) dynamics.removeCollisionObject(e.solid.get());
+    remove_solid(e);
     e.proxy.reset();
+  }
+
+  void remove_solid(ColliderEntry& e) {
+    if (e.solid) dynamics.removeCollisionObject(e.solid.get());
     e.solid.reset();
+  }
+
+  // Bays lie 1 km apart, far below anything a query reaches, so parked
+  // proxies meet neither the level nor each other.
+  void park(ColliderEntry& e) {
+    remove_solid(e);
+    const std::uint32_t n = next_bay++ % (1000u * 1000u);
+    const btVector3 at(-3e6f + static_cast<float>(n % 1000u) * 1000.0f, -3e6f,
+                       -5e5f + static_cast<float>(n / 1000u) * 1000.0f);
+    e.proxy->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+    triggers.updateSingleAabb(e.proxy.get());
+    e.parked = true;
   }
 
   // Takes the shape out of Bullet and puts it back, so every filter is asked afresh.
@@ -788,6 +816,7 @@ struct PhysicsWorld::Impl {
       auto* ea = static_cast<ColliderEntry*>(oa->getUserPointer());
       auto* eb = static_cast<ColliderEntry*>(ob->getUserPointer());
       if (!ea->trigger && !eb->trigger) continue;
+      if (ea->parked || eb->parked) continue;
       btVector3 a0, a1, b0, b1;
       oa->getCollisionShape()->getAabb(oa->getWorldTransform(), a0, a1);
       ob->getCollisionShape()->getAabb(ob->getWorldTransform(), b0, b1);
@@ -994,7 +1023,7 @@ struct PhysicsWorld::Impl {
     const Transform* skip = nullptr;  // the caster's tree, never met
 
     bool accepts(const ColliderEntry& e) const {
-      if (!(mask & (1u << e.layer))) return false;
+      if (e.parked || !(mask & (1u << e.layer))) return false;
       if (e.trigger && !triggers) return false;
       if (skip && e.object().transform().is_child_of(*skip)) return false;
       if (start_radius < 0) return !detail::contains(e.desc, origin);
@@ -1161,6 +1190,7 @@ PhysicsWorld::~PhysicsWorld() {
     e->collider->entry_ = nullptr;
     e->collider->physics_ = nullptr;
   }
+  for (auto& [c, e] : impl_->parked) e->collider->physics_ = nullptr;
   for (auto& b : impl_->bodies) {
     b->rb->entry_ = nullptr;
     b->rb->physics_ = nullptr;
@@ -1188,6 +1218,11 @@ std::size_t PhysicsWorld::collider_count() const {
 
 void PhysicsWorld::add_collider(Collider& c) {
   if (c.entry_) return;
+  std::unique_ptr<ColliderEntry> kept;
+  if (auto it = impl_->parked.find(&c); it != impl_->parked.end()) {
+    kept = std::move(it->second);
+    impl_->parked.erase(it);
+  }
   auto e = std::make_unique<ColliderEntry>();
   ColliderEntry& ref = *e;
   ref.collider = &c;
@@ -1201,26 +1236,52 @@ void PhysicsWorld::add_collider(Collider& c) {
   c.physics_ = this;
   impl_->entries.push_back(std::move(e));
   impl_->by_id[ref.id] = &ref;
-  impl_->build_shape(ref);
+  if (kept && kept->trigger == ref.trigger && ref.desc.same_dimensions(kept->desc)) {
+    ref.shape = std::move(kept->shape);
+    ref.mesh = std::move(kept->mesh);
+    ref.proxy = std::move(kept->proxy);
+    ref.proxy->setUserPointer(&ref);
+  } else {
+    if (kept) impl_->triggers.removeCollisionObject(kept->proxy.get());
+    impl_->build_shape(ref);
+  }
   BodyEntry* body = impl_->find_body(c);
   impl_->attach(ref, body);
   impl_->add_objects(ref);
   if (body && !ref.trigger) impl_->rebuild_body(*body);
 }
 
-void PhysicsWorld::remove_collider(Collider& c) {
+void PhysicsWorld::remove_collider(Collider& c, bool keep_proxy) {
   ColliderEntry* e = c.entry_;
   if (!e) return;
   BodyEntry* body = e->body;
   bool solid = !e->trigger;
+  keep_proxy = keep_proxy && e->proxy;
   impl_->detach(*e);
-  impl_->remove_objects(*e);
+  if (keep_proxy)
+    impl_->park(*e);
+  else
+    impl_->remove_objects(*e);
   if (body && solid) impl_->rebuild_body(*body);
   impl_->purge_pairs(e->id);
   impl_->by_id.erase(e->id);
   c.entry_ = nullptr;
   auto& v = impl_->entries;
-  v.erase(std::remove_if(v.begin(), v.end(), [e](const auto& p) { return p.get() == e; }), v.end());
+  auto it = std::find_if(v.begin(), v.end(), [e](const auto& p) { return p.get() == e; });
+  std::unique_ptr<ColliderEntry> owned = std::move(*it);
+  v.erase(it);
+  if (keep_proxy) impl_->parked[&c] = std::move(owned);
+}
+
+void PhysicsWorld::disable_collider(Collider& c) {
+  remove_collider(c, true);
+}
+
+void PhysicsWorld::drop_parked(Collider& c) {
+  auto it = impl_->parked.find(&c);
+  if (it == impl_->parked.end()) return;
+  impl_->triggers.removeCollisionObject(it->second->proxy.get());
+  impl_->parked.erase(it);
 }
 
 void PhysicsWorld::add_body(Rigidbody& rb) {
@@ -1246,7 +1307,14 @@ void PhysicsWorld::add_body(Rigidbody& rb) {
     if (!e) continue;
     BodyEntry* want = impl_->find_body(*c);
     if (want == e->body) continue;
-    if (e->body) touched.push_back(e->body);
+    if (!e->body) {
+      // A static collider joining a body keeps its trigger-world proxy: pairs
+      // of one body that the broadphase still holds are left out by the pass.
+      impl_->remove_solid(*e);
+      impl_->attach(*e, want);
+      continue;
+    }
+    touched.push_back(e->body);
     impl_->remove_objects(*e);
     impl_->detach(*e);
     impl_->attach(*e, want);
@@ -1269,7 +1337,14 @@ void PhysicsWorld::remove_body(Rigidbody& rb) {
   std::vector<ColliderEntry*> moved = b->attached;
   std::vector<BodyEntry*> touched;
   for (ColliderEntry* e : moved) {
-    impl_->remove_objects(*e);
+    // A collider going out with the body (a pooled round put away) is switched
+    // off next in the same pass: its proxy stays for the bay, since nothing
+    // it could newly meet is left. One that stays on is put back afresh, so
+    // the pairs the body kept it out of are asked for again.
+    if (e->object().active_in_hierarchy())
+      impl_->remove_objects(*e);
+    else
+      impl_->remove_solid(*e);
     impl_->detach(*e);
     BodyEntry* want = impl_->find_body(*e->collider);
     impl_->attach(*e, want);

@@ -86,7 +86,13 @@ class PhysicsWorld : public Service {
   friend class CharacterController;
   friend class HingeJoint;
   void add_collider(Collider& c);
-  void remove_collider(Collider& c);
+  // `keep_proxy`: the collider is only switched off, and may come back (see disable_collider).
+  void remove_collider(Collider& c, bool keep_proxy = false);
+  // As remove_collider, but the collider keeps its simulation objects, parked,
+  // for a cheap return when it is switched on again.
+  void disable_collider(Collider& c);
+  // Frees what a switched-off collider kept.
+  void drop_parked(Collider& c);
   void add_body(Rigidbody& rb);
   void remove_body(Rigidbody& rb);
   void forget_serial(std::uint64_t serial);

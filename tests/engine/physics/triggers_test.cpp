@@ -215,3 +215,122 @@ TEST_F(Triggers, ACallbackThatThrowsIsLoggedAndOthersStillHear) {
 }
 
 }  // namespace
+
+// A pooled round as the guns use it: a small body with a solid ball and a
+// trigger child, put away (deactivated) and taken out again somewhere else,
+// over and over. Put away, it meets nothing and no query finds it; taken out,
+// it meets what is there on the next step, and only that.
+class PooledRound : public vtest::PhysicsTest {
+ protected:
+  engine::GameObject* round(Vec3 at) {
+    engine::GameObject* r = sphere("Round", at, 0.2f, false);
+    auto* body = r->add<engine::Rigidbody>();
+    body->use_gravity = false;
+    sphere("Check", at, 0.3f, true, &r->transform());
+    return r;
+  }
+  bool found_at(Vec3 at) {
+    engine::RaycastHit hit;
+    return physics().raycast(at + Vec3(0, 5, 0), {0, -1, 0}, 10, hit) &&
+           hit.collider->game_object().name() == "Round";
+  }
+};
+
+TEST_F(PooledRound, PutAwayItMeetsNothingTakenOutItMeetsOnlyWhereItIs) {
+  const Vec3 spots[] = {{0, 1, 0}, {10, 1, 0}};
+  ContactRecorder* logs[] = {box("VolumeA", spots[0], {2, 2, 2}, true)->add<ContactRecorder>(),
+                             box("VolumeB", spots[1], {2, 2, 2}, true)->add<ContactRecorder>()};
+  engine::GameObject* r = round(spots[0]);
+  auto* check_log = r->transform().find("Check")->game_object().add<ContactRecorder>();
+  steps(1);
+  ASSERT_EQ(logs[0]->count("enter:Round"), 1);
+  ASSERT_EQ(logs[0]->count("enter:Check"), 1);
+  ASSERT_TRUE(found_at(spots[0]));
+
+  for (int shot = 1; shot <= 6; ++shot) {
+    SCOPED_TRACE("shot " + std::to_string(shot));
+    r->set_active(false);
+    const std::size_t heard[] = {logs[0]->events.size(), logs[1]->events.size()};
+    const std::size_t check_heard = check_log->events.size();
+    steps(3);
+    EXPECT_EQ(logs[0]->events.size(), heard[0]);
+    EXPECT_EQ(logs[1]->events.size(), heard[1]);
+    EXPECT_EQ(check_log->events.size(), check_heard);
+    EXPECT_FALSE(found_at(spots[0]));
+    EXPECT_FALSE(found_at(spots[1]));
+    for (Vec3 spot : spots)
+      for (engine::Collider* c :
+           physics().overlap_sphere(spot, 1.0f, engine::kAllLayers, engine::QueryTriggers::Collide))
+        EXPECT_EQ(c->game_object().name().rfind("Volume", 0), 0u) << c->game_object().name();
+
+    const Vec3 at = spots[shot % 2];
+    r->transform().set_position(at);
+    r->set_active(true);
+    steps(1);
+    EXPECT_EQ(logs[shot % 2]->events.back(), "enter:Check");
+    EXPECT_EQ(logs[shot % 2]->count("enter:Round"), shot / 2 + 1);
+    EXPECT_EQ(check_log->events.back(), "enter:Volume" + std::string(shot % 2 ? "B" : "A"));
+    EXPECT_TRUE(found_at(at));
+    EXPECT_FALSE(found_at(spots[1 - shot % 2]));
+  }
+  EXPECT_EQ(logs[0]->count_prefix("exit:"), 0);
+  EXPECT_EQ(logs[1]->count_prefix("exit:"), 0);
+
+  // Destroyed while put away, and another left put away when the world ends.
+  r->set_active(false);
+  steps(1);
+  world.destroy(r);
+  steps(2);
+  round(spots[1])->set_active(false);
+  steps(2);
+  EXPECT_EQ(logs[1]->count("enter:Round"), 3);
+}
+
+// Put away with one size and taken out with another, it meets what its new
+// size reaches, and no more.
+struct Resize {
+  const char* name;
+  float from, to;
+  bool meets;
+};
+
+class PooledResize : public vtest::PhysicsTest, public ::testing::WithParamInterface<Resize> {};
+
+TEST_P(PooledResize, TakenOutWithItsNewSize) {
+  auto* log = box("Volume", {2, 1, 0}, {1, 2, 2}, true)->add<ContactRecorder>();
+  engine::GameObject* ball = sphere("Ball", {0, 1, 0}, GetParam().from, true);
+  steps(2);
+  ball->set_active(false);
+  steps(1);
+  const int before = log->count("enter:Ball");
+  ball->get<engine::SphereCollider>()->radius = GetParam().to;
+  ball->set_active(true);
+  steps(2);
+  EXPECT_EQ(log->count("enter:Ball") - before, GetParam().meets ? 1 : 0);
+  EXPECT_EQ(log->count_prefix("exit:"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PooledResize,
+                         ::testing::Values(Resize{"Same", 1.8f, 1.8f, true},
+                                           Resize{"Grown", 1.0f, 1.8f, true},
+                                           Resize{"Shrunk", 1.8f, 0.5f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Many rounds put away at once: their proxies wait apart and hear nothing.
+TEST_F(PooledRound, ManyPutAwayHearNothing) {
+  std::vector<ContactRecorder*> logs;
+  std::vector<engine::GameObject*> rounds;
+  for (int i = 0; i < 60; ++i) {
+    rounds.push_back(round({static_cast<float>(i % 6), 1, static_cast<float>(i / 6)}));
+    logs.push_back(rounds.back()->add<ContactRecorder>());
+  }
+  steps(1);
+  for (engine::GameObject* r : rounds) r->set_active(false);
+  for (ContactRecorder* l : logs) l->events.clear();
+  steps(5);
+  for (ContactRecorder* l : logs) EXPECT_TRUE(l->events.empty());
+  for (engine::GameObject* r : rounds) r->set_active(true);
+  steps(1);
+  for (ContactRecorder* l : logs)
+    EXPECT_TRUE(l->events.empty());  // solids of bodies without contact
+}
