@@ -140,18 +140,20 @@ class GameObject {
   void forget_lookups() const { lookups_.clear(); }
   mutable std::vector<Lookup> lookups_;
 
+  // With the lookups above, what the frame passes read of every object sits
+  // in its first cache line.
   World* world_;
   ObjectId id_;
-  std::string name_;
-  std::string tag_ = "Untagged";
+  std::uint64_t creation_ = 0;
   int layer_ = 0;
   bool active_self_ = true;
   bool active_in_hierarchy_ = true;
   bool template_ = false;
   bool persistent_ = false;
   bool destroy_pending_ = false;
+  std::string name_;
+  std::string tag_ = "Untagged";
   std::string scene_;
-  std::uint64_t creation_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };
