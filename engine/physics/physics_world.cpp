@@ -184,6 +184,9 @@ struct PhysicsWorld::Impl {
   // and pooled rounds and hit boxes go off and on many times a second.
   std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> parked;
   std::uint32_t next_bay = 0;
+  // Colliders taken out so far: while it stands still, entries found for a
+  // report stay valid through its delivery.
+  std::uint64_t removals = 0;
   std::uint64_t layer_version = 0;
   float last_dt = 0.02f;
 
@@ -988,9 +991,12 @@ struct PhysicsWorld::Impl {
       ColliderEntry* a = lookup(r.a);
       ColliderEntry* b = lookup(r.b);
       if (!live(a) || !live(b)) continue;
+      const std::uint64_t before = removals;
       deliver_side(r, *a, *b, false);
-      a = lookup(r.a);
-      b = lookup(r.b);
+      if (removals != before) {
+        a = lookup(r.a);
+        b = lookup(r.b);
+      }
       if (!live(a) || !live(b)) continue;
       deliver_side(r, *b, *a, true);
     }
@@ -1265,6 +1271,7 @@ void PhysicsWorld::remove_collider(Collider& c, bool keep_proxy) {
   if (body && solid) impl_->rebuild_body(*body);
   impl_->purge_pairs(e->id);
   impl_->by_id.erase(e->id);
+  ++impl_->removals;
   c.entry_ = nullptr;
   auto& v = impl_->entries;
   auto it = std::find_if(v.begin(), v.end(), [e](const auto& p) { return p.get() == e; });
