@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/layers.h"
+#include "content/scenes/story_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/kits/camera_path_animator.h"
 #include "engine/kits/screen_fader.h"
@@ -42,6 +42,8 @@ struct Parts {
   GameObject& rig;
   HudScript* hud;
 
+  story_kit::Story kit() { return {world, hero, nullptr}; }
+
   GameObject* child(GameObject& parent, const std::string& name, Vec3 at, bool on = true) {
     GameObject* o = world.create(name, &parent.transform());
     o->transform().set_local_position(at);
@@ -56,10 +58,7 @@ struct Parts {
     return o;
   }
   engine::AudioSource* sound(GameObject& parent, const std::string& clip, float length) {
-    auto* s = child(parent, clip, {})->add<engine::AudioSource>();
-    s->clip = engine::make_clip(clip, length);
-    s->play_on_awake = false;
-    return s;
+    return kit().sound(parent, clip, length);
   }
   // A path that moves `moved` when switched on, authored with the ending at
   // the origin; the placement carries its points along with the ending.
@@ -73,14 +72,7 @@ struct Parts {
     p->points = std::move(offsets);
     return p;
   }
-  engine::BoxCollider* volume(GameObject& o, Vec3 size) {
-    o.set_layer(kPickupLayer);
-    auto* box = o.add<engine::BoxCollider>();
-    box->is_trigger = true;
-    box->size = size;
-    box->center = {0, size.y / 2, 0};
-    return box;
-  }
+  engine::BoxCollider* volume(GameObject& o, Vec3 size) { return kit().volume(o, size); }
   GameObject* ending(GameObject& root, const char* name) {
     GameObject* o = child(root, name, {}, false);
     o->set_tag("LevelEnding");

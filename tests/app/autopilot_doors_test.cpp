@@ -4,8 +4,6 @@
 // replays it.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <sstream>
 #include <string>
 
 #include "app/play.h"
@@ -17,36 +15,14 @@
 #include "level_content/door_breakwith_hammerhit.h"
 #include "level_content/locker_break.h"
 #include "level_content/wallbreak.h"
+#include "tests/app/escape_tries.h"
 
 namespace {
 
-using Seen = std::function<bool(engine::World&)>;
-
-app::PlayOptions in_level(int level) {
-  app::PlayOptions o;
-  o.save_path = ":memory:";
-  o.level = level;
-  o.autopilot = true;
-  o.levels = 1;
-  o.quiet_log = true;
-  return o;
-}
-
-struct Watched {
-  bool seen = false;
-  app::PlayReport report;
-};
-
-Watched play_level(const app::PlayOptions& o, const Seen& seen) {
-  std::ostringstream out, err;
-  app::PlayRun run(o, out, err);
-  Watched w;
-  if (!run.start()) return w;
-  while (run.step())
-    if (!w.seen && seen(run.world())) w.seen = true;
-  w.report = run.finish();
-  return w;
-}
+using vtest::in_level;
+using vtest::play_level;
+using vtest::Seen;
+using vtest::Watched;
 
 bool freed(engine::World& world, const char* name) {
   engine::GameObject* g = world.find(name);

@@ -4,13 +4,13 @@
 // beyond it left alone.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "app/play.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "level_flow/level_end_latch.h"
+#include "tests/app/escape_tries.h"
 
 namespace {
 
@@ -21,24 +21,13 @@ struct Watched {
 };
 
 Watched play_level(int level, const std::string& camera) {
-  app::PlayOptions o;
-  o.save_path = ":memory:";
-  o.level = level;
-  o.autopilot = true;
-  o.levels = 1;
-  o.quiet_log = true;
-  std::ostringstream out, err;
-  app::PlayRun run(o, out, err);
   Watched w;
-  if (!run.start()) return w;
-  while (run.step()) {
-    engine::World& world = run.world();
+  w.report = vtest::play_watching(vtest::in_level(level), [&](engine::World& world) {
     if (auto* latch = world.find_service<LevelEndLatch>(); latch && latch->held()) w.held = true;
     if (!camera.empty())
       if (engine::GameObject* cam = world.find(camera); cam && cam->active_in_hierarchy())
         w.cameraOn = true;
-  }
-  w.report = run.finish();
+  });
   return w;
 }
 

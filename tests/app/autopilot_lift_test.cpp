@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <functional>
-#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -19,20 +17,13 @@
 #include "level_content/escalator_step_action.h"
 #include "level_content/ladder_up_down.h"
 #include "level_content/player_lift_controller.h"
+#include "tests/app/escape_tries.h"
 
 namespace {
 
 using content::QuorvaleRides;
 
-app::PlayOptions in_level(int level) {
-  app::PlayOptions o;
-  o.save_path = ":memory:";
-  o.level = level;
-  o.autopilot = true;
-  o.levels = 1;
-  o.quiet_log = true;
-  return o;
-}
+using vtest::in_level;
 
 // What a run went through, frame by frame.
 struct Seen {
@@ -56,11 +47,7 @@ void watch(engine::World& world, Seen& s) {
 }
 
 app::PlayReport play(const app::PlayOptions& o, Seen& seen) {
-  std::ostringstream out, err;
-  app::PlayRun run(o, out, err);
-  if (!run.start()) return run.finish();
-  while (run.step()) watch(run.world(), seen);
-  return run.finish();
+  return vtest::play_watching(o, [&seen](engine::World& world) { watch(world, seen); });
 }
 
 TEST(AutopilotLift, Level20GoesUpTheLiftAndDownTheEscalatorAndItsRecordReplays) {

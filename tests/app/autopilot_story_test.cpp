@@ -3,7 +3,6 @@
 // the recording of that run replays it.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <sstream>
 #include <string>
 
@@ -35,33 +34,10 @@
 
 namespace {
 
-using Seen = std::function<bool(engine::World&)>;
-
-struct Watched {
-  bool seen = false;
-  app::PlayReport report;
-};
-
-app::PlayOptions in_level(int level) {
-  app::PlayOptions o;
-  o.save_path = ":memory:";
-  o.level = level;
-  o.autopilot = true;
-  o.levels = vtest::tries_to_win(level);
-  o.quiet_log = true;
-  return o;
-}
-
-Watched play_level(const app::PlayOptions& o, const Seen& seen) {
-  std::ostringstream out, err;
-  app::PlayRun run(o, out, err);
-  Watched w;
-  if (!run.start()) return w;
-  while (run.step())
-    if (!w.seen && seen(run.world())) w.seen = true;
-  w.report = run.finish();
-  return w;
-}
+using vtest::in_level;
+using vtest::play_level;
+using vtest::Seen;
+using vtest::Watched;
 
 bool in_state(engine::World& world, const char* who, const char* state) {
   engine::GameObject* o = world.find(who);

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/play.h"
 #include "core/constants.h"
+#include "engine/scene/world.h"
 
 namespace vtest {
 
@@ -38,6 +41,44 @@ inline void expect_first_tries(const std::vector<app::LevelResult>& results, int
       tries = 0;
     }
   }
+}
+
+// A fresh save's autopilot in `level`, asked for as many results as it
+// needs to win there.
+inline app::PlayOptions in_level(int level) {
+  app::PlayOptions o;
+  o.save_path = ":memory:";
+  o.level = level;
+  o.autopilot = true;
+  o.levels = tries_to_win(level);
+  o.quiet_log = true;
+  return o;
+}
+
+// Plays `o` to its end, showing the world to `watch` after every frame.
+inline app::PlayReport play_watching(const app::PlayOptions& o,
+                                     const std::function<void(engine::World&)>& watch) {
+  std::ostringstream out, err;
+  app::PlayRun run(o, out, err);
+  if (!run.start()) return run.finish();
+  while (run.step()) watch(run.world());
+  return run.finish();
+}
+
+// Something a run is expected to go through at least once.
+using Seen = std::function<bool(engine::World&)>;
+
+struct Watched {
+  bool seen = false;
+  app::PlayReport report;
+};
+
+inline Watched play_level(const app::PlayOptions& o, const Seen& seen) {
+  Watched w;
+  w.report = play_watching(o, [&](engine::World& world) {
+    if (!w.seen && seen(world)) w.seen = true;
+  });
+  return w;
 }
 
 }  // namespace vtest
