@@ -50,12 +50,18 @@ void Autopilot::watch_menus(bool on_menu) {
     return;
   }
   // A level button answered by the coming-soon panel (levels beyond the
-  // build) is not tried again.
+  // build) is not tried again. Once every level button that can be pressed
+  // has said so there is nothing left to play, and no need to wait the
+  // stretch out.
+  bool nothing_left = false;
   if (!level_tapped_.empty() && in_view(world_, "ComingSoonClose")) {
     if (!level_closed(level_tapped_)) closed_levels_.push_back(level_tapped_);
     level_tapped_.clear();
+    nothing_left =
+        std::none_of(level_buttons_.begin(), level_buttons_.end(),
+                     [&](const std::string& name) { return can_tap(name) && !level_closed(name); });
   }
-  if (now() - menu_since_ < kMenuStuck) return;
+  if (!nothing_left && now() - menu_since_ < kMenuStuck) return;
   char buf[48];
   std::snprintf(buf, sizeof buf, "%.0f s", now() - menu_since_);
   stuck_ = "no way on from scene \"" + scene + "\" after " + buf +

@@ -52,6 +52,10 @@ TEST(AutopilotRoads, PlaysTheCampaignToItsEndAndItsRecordingReplays) {
       << played.ending;
   EXPECT_NE(played.ending.find("Level21"), std::string::npos) << played.ending;
   EXPECT_NE(played.ending.find("coming soon: Level21"), std::string::npos) << played.ending;
+  // It stops as soon as level 21 has answered, not after a long wait on the menu.
+  const std::size_t after = played.ending.find(" after ");
+  ASSERT_NE(after, std::string::npos) << played.ending;
+  EXPECT_LT(std::stod(played.ending.substr(after + 7)), 10.0) << played.ending;
   EXPECT_NE(std::find(played.changed.begin(), played.changed.end(), "EscapeLevel: (none) -> 21"),
             played.changed.end());
   // It stopped: fewer results than asked, so the command answers failure.
