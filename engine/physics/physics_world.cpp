@@ -208,6 +208,12 @@ struct PhysicsWorld::Impl {
     // Static colliders are moved by hand (and their boxes updated then), so the
     // step need not recompute every box.
     dynamics.setForceUpdateAllAabbs(false);
+    // A trigger-world box is stretched ahead of its motion by its own size, so
+    // a walking guard's colliders leave their boxes once in many steps, not
+    // every other step; each leaving re-inserts the leaf and tests it against
+    // both trees. Trigger reports come from exact tests on sorted pairs, so
+    // the longer boxes only change how often the pair cache is asked.
+    trigger_broadphase.setVelocityPrediction(1.0f);
     dynamics.setGravity(bt(o.gravity_));
     layer_version = o.layers_.version();
   }
