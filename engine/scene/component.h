@@ -119,6 +119,7 @@ class Component {
  private:
   friend class GameObject;
   friend class World;
+  friend class ComponentIndex;
   GameObject* owner_ = nullptr;
   int slot_ = -1;
   bool enabled_ = true;

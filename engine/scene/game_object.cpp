@@ -97,13 +97,14 @@ Component* GameObject::component_at(int slot) const {
   return components_[slot].get();
 }
 
-void GameObject::remember(const std::type_info* type, Component* component, void* found) const {
+void GameObject::remember(const std::type_info* type, Component* component, void* found,
+                          bool single) const {
   for (Lookup& l : lookups_)
     if (l.type == type) {
-      l = {type, component, found};
+      l = {type, component, found, single};
       return;
     }
-  lookups_.push_back({type, component, found});
+  lookups_.push_back({type, component, found, single});
 }
 
 void GameObject::attach(std::unique_ptr<Component> c) {

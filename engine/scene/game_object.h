@@ -66,18 +66,30 @@ class GameObject {
     for (const auto& c : components_)
       if (c && !c->destroy_pending_)
         if (auto* t = dynamic_cast<T*>(c.get())) {
-          remember(type, c.get(), t);
+          remember(type, c.get(), t, false);
           return t;
         }
-    remember(type, nullptr, nullptr);
+    remember(type, nullptr, nullptr, true);
     return nullptr;
   }
+  // Every component that is a T, in slot order.
   template <class T>
   std::vector<T*> get_all() const {
     std::vector<T*> out;
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& l : lookups_)
+      if (l.type == type && l.single && (!l.component || !l.component->destroy_pending_)) {
+        if (l.found) out.push_back(static_cast<T*>(l.found));
+        return out;
+      }
+    Component* first = nullptr;
     for (const auto& c : components_)
       if (c && !c->destroy_pending_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+          if (out.empty()) first = c.get();
+          out.push_back(t);
+        }
+    remember(type, first, out.empty() ? nullptr : out.front(), out.size() <= 1);
     return out;
   }
   // This object first, then its descendants depth first.
@@ -117,6 +129,7 @@ class GameObject {
  private:
   friend class World;
   friend class Component;
+  friend class ComponentIndex;
   friend class Transform;
   GameObject(World& world, std::string name);
   void attach(std::unique_ptr<Component> c);
@@ -135,8 +148,9 @@ class GameObject {
     const std::type_info* type;
     Component* component;  // the one found, or null for none
     void* found;           // the same, as the type asked for
+    bool single;           // known to be the only one (or none), so get_all needs no walk
   };
-  void remember(const std::type_info* type, Component* component, void* found) const;
+  void remember(const std::type_info* type, Component* component, void* found, bool single) const;
   void forget_lookups() const { lookups_.clear(); }
   mutable std::vector<Lookup> lookups_;
 

@@ -54,6 +54,7 @@ World::~World() {
   routines_.clear();
   routine_index_.clear();
   invocations_.clear();
+  by_type_.clear();
   // Components go first, newest first, while every transform they may read still exists.
   for (auto* list : {&objects_, &templates_})
     for (auto it = list->rbegin(); it != list->rend(); ++it)
@@ -61,11 +62,13 @@ World::~World() {
         (*it)->forget_lookups();
         (*it)->components_.pop_back();
       }
+  by_type_.clear();
   by_name_.clear();
   by_tag_.clear();
   objects_.clear();
   templates_.clear();
   service_order_.clear();
+  service_by_id_.clear();
   services_.clear();
   if (g_current == this) g_current = previous_;
 }
@@ -101,8 +104,10 @@ void World::for_each_service(F&& f) {
   for (Service* s : snapshot) f(*s);
 }
 
-void World::add_service(std::type_index type, std::unique_ptr<Service> s) {
+void World::add_service(std::type_index type, std::size_t id, std::unique_ptr<Service> s) {
   Service* raw = s.get();
+  if (id >= service_by_id_.size()) service_by_id_.resize(id + 1, nullptr);
+  service_by_id_[id] = raw;
   auto it = services_.find(type);
   if (it != services_.end()) {
     service_order_.erase(
@@ -203,6 +208,7 @@ GameObject* World::create_template(std::string name) {
 void World::component_attached(Component& c) {
   GameObject& g = c.game_object();
   if (g.template_) return;
+  by_type_.attached(c);
   structure_changed(false);
   if (build_depth_ > 0) {
     build_pending_.push_back({g.id(), c.slot()});
@@ -964,6 +970,7 @@ void World::process_destroys() {
       stop_routines_of(*c);
       cancel_invoke(*c);
       GameObject& owner = c->game_object();
+      if (!owner.template_) by_type_.freeing(*c);
       owner.forget_lookups();
       owner.components_[slot].reset();
       owner.forget_lookups();
@@ -1023,6 +1030,9 @@ void World::destroy_now(GameObject& root) {
   // Free children before parents; mark the slots for removal.
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     GameObject* o = *it;
+    if (!o->template_)
+      for (const auto& c : o->components_)
+        if (c) by_type_.freeing(*c);
     o->forget_lookups();
     o->components_.clear();
     o->forget_lookups();

@@ -17,9 +17,11 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/scene/component_index.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/service.h"
 #include "engine/scene/settings.h"
+#include "engine/scene/type_id.h"
 
 namespace engine {
 
@@ -114,22 +116,21 @@ class World {
   // including those being destroyed this frame. One hash lookup: the world
   // keeps it up to date across creation, renaming and destruction.
   const std::vector<GameObject*>& objects_named(std::string_view name) const;
+  // Scene objects' components that are a T, in creation order of the
+  // objects, then slot order; active objects only unless asked, never those
+  // being destroyed. A lookup in the world's index by type: it costs in
+  // proportion to the components of that type, not to the world.
   template <class T>
   T* find_object_of_type(bool include_inactive = false) const {
-    for (const auto& o : objects_)
-      if (!o->destroy_pending_ && (include_inactive || o->active_in_hierarchy_))
-        if (T* t = o->get<T>()) return t;
+    for (const ComponentIndex::Entry& e : by_type_.of<T>(objects_))
+      if (findable(e, include_inactive)) return static_cast<T*>(e.as_type);
     return nullptr;
   }
   template <class T>
   std::vector<T*> find_objects_of_type(bool include_inactive = false) const {
     std::vector<T*> out;
-    for (const auto& o : objects_)
-      if (!o->destroy_pending_ && (include_inactive || o->active_in_hierarchy_))
-        // Most objects have none, and get() answers that from the object's
-        // kept lookups without casting every component.
-        if (o->get<T>())
-          for (T* t : o->get_all<T>()) out.push_back(t);
+    for (const ComponentIndex::Entry& e : by_type_.of<T>(objects_))
+      if (findable(e, include_inactive)) out.push_back(static_cast<T*>(e.as_type));
     return out;
   }
   std::vector<GameObject*> root_objects() const;
@@ -156,8 +157,7 @@ class World {
   // --- services ----------------------------------------------------------
   template <class S>
   S& service() {
-    auto it = services_.find(std::type_index(typeid(S)));
-    if (it != services_.end()) return static_cast<S&>(*it->second);
+    if (S* s = find_service<S>()) return *s;
     std::unique_ptr<S> s;
     if constexpr (std::is_constructible_v<S, World&>) {
       s = std::make_unique<S>(*this);
@@ -165,18 +165,18 @@ class World {
       s = std::make_unique<S>();
     }
     S& ref = *s;
-    add_service(std::type_index(typeid(S)), std::move(s));
+    add_service(std::type_index(typeid(S)), detail::type_id<S>(), std::move(s));
     return ref;
   }
   template <class S>
   S* find_service() const {
-    auto it = services_.find(std::type_index(typeid(S)));
-    return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+    const std::size_t id = detail::type_id<S>();
+    return id < service_by_id_.size() ? static_cast<S*>(service_by_id_[id]) : nullptr;
   }
   // Puts a chosen implementation in place (before first use).
   template <class S>
   void set_service(std::unique_ptr<S> s) {
-    add_service(std::type_index(typeid(S)), std::move(s));
+    add_service(std::type_index(typeid(S)), detail::type_id<S>(), std::move(s));
   }
 
   // --- scenes ------------------------------------------------------------
@@ -260,7 +260,12 @@ class World {
   static void index_add(ObjectIndex& index, const std::string& key, GameObject& g);
   static void index_remove(ObjectIndex& index, std::string_view key, GameObject& g);
 
-  void add_service(std::type_index type, std::unique_ptr<Service> s);
+  void add_service(std::type_index type, std::size_t id, std::unique_ptr<Service> s);
+  static bool findable(const ComponentIndex::Entry& e, bool include_inactive) {
+    if (!e.component || e.component->destroy_pending_) return false;
+    const GameObject& g = *e.component->owner_;
+    return !g.destroy_pending_ && (include_inactive || g.active_in_hierarchy_);
+  }
   template <class F>
   void for_each_service(F&& f);
   GameObject* new_object(std::string name, bool is_template);
@@ -308,6 +313,7 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> templates_;
   ObjectIndex by_name_, by_tag_;
+  mutable ComponentIndex by_type_;
   std::uint64_t next_creation_ = 1;
   // The components each per-frame pass may call (those that override its
   // callback), in object and slot order; rebuilt for the first pass after an
@@ -335,7 +341,9 @@ class World {
   RoutineId next_routine_ = 1;
   std::vector<Invocation> invocations_;
   std::uint64_t next_invocation_ = 1;
+  // Owned by type name, the order they are freed in; looked up by type id.
   std::map<std::type_index, std::unique_ptr<Service>> services_;
+  std::vector<Service*> service_by_id_;
   std::vector<Service*> service_order_;
   std::vector<SceneInfo> scenes_;
   std::string active_scene_;
