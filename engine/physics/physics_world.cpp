@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <set>
 #include <unordered_map>
 
@@ -56,24 +57,29 @@ namespace detail {
 
 struct BodyEntry;
 
-struct ColliderEntry {
+// What the trigger pass and the sync read of every entry they meet shares
+// the first cache line; the shape follows, its own fields first and its
+// world pose in the next line; what only a rebuild reads comes last.
+struct alignas(64) ColliderEntry {
   Collider* collider = nullptr;
   std::uint32_t id = 0;  // registration number; pairs name entries by it
-  ShapeDesc desc;        // the shape as last synced
-  bool trigger = false;
   int layer = 0;
-  std::uint64_t version = 0;  // transform version at the last sync
   BodyEntry* body = nullptr;  // the body it moves with
-  int child = -1;             // its index in the body's compound (solids only)
+  std::unique_ptr<btCollisionObject>
+      proxy;  // the trigger, or a solid's shadow, in the trigger world
+  std::unique_ptr<btCollisionObject> solid;  // a static solid, in the solid world
+  std::uint64_t version = 0;                 // transform version at the last sync
+  int child = -1;                            // its index in the body's compound (solids only)
+  bool trigger = false;
+  bool parked = false;      // switched off, its proxy in a bay (see Impl::parked)
+  std::uint32_t watch = 0;  // its record in Impl::watches, or past it by the removals since
+  ShapeDesc desc;           // the shape as last synced
   std::unique_ptr<btTriangleMesh> mesh;
   std::unique_ptr<btCollisionShape> shape;
-  std::unique_ptr<btCollisionObject> solid;  // a static solid, in the solid world
-  std::unique_ptr<btCollisionObject>
-      proxy;            // the trigger, or a solid's shadow, in the trigger world
-  bool parked = false;  // switched off, its proxy in a bay (see Impl::parked)
 
   GameObject& object() const { return collider->game_object(); }
 };
+static_assert(offsetof(ColliderEntry, desc) <= 64, "the fields read of every entry fill one line");
 
 struct BodyEntry {
   Rigidbody* rb = nullptr;
@@ -169,6 +175,29 @@ struct PhysicsWorld::Impl {
   TriggerFilter trigger_filter;
 
   std::vector<std::unique_ptr<ColliderEntry>> entries;  // registration order
+  // What the sync compares of each collider every step, one record per entry
+  // and in the same order, read front to back: a collider that did not
+  // change costs its record, its transform and a look at its own fields,
+  // never its entry or Bullet objects. A record mirrors its entry as last
+  // synced; whatever brings an entry up to date outside the walk (a body
+  // writing its pose back, a body switched on) refreshes the record too.
+  struct Watch {
+    ColliderEntry* entry = nullptr;
+    const Collider* collider = nullptr;
+    const Transform* transform = nullptr;
+    std::uint64_t version = 0;  // the transform's, as the entry was last placed
+    int layer = 0;
+    bool trigger = false;
+    ShapeKind kind = ShapeKind::Box;
+    int axis = 1;
+    Vec3 center, size;
+    float radius = 0, height = 0;
+    const std::vector<Vec3>* vertices = nullptr;
+    const std::vector<int>* triangles = nullptr;
+    std::uint64_t mesh_revision = 0;
+  };
+  std::vector<Watch> watches;
+  ShapeDesc scratch;
   std::unordered_map<std::uint32_t, ColliderEntry*> by_id;
   std::vector<std::unique_ptr<BodyEntry>> bodies;
   std::uint32_t next_id = 1;
@@ -713,13 +742,70 @@ struct PhysicsWorld::Impl {
     for (auto& b : bodies) sync_body(*b);
     hold_hinges();
     flipped.clear();
-    for (auto& ep : entries) sync_entry(*ep);
+    for (Watch& w : watches) {
+      if (!changed(w, scratch)) continue;
+      update_entry(*w.entry);
+      remember(w, *w.entry);
+    }
     restart_flipped();
+  }
+
+  // `scratch` takes the collider's own fields; only those of its kind are
+  // read back, so it need not be cleared between colliders.
+  static bool changed(const Watch& w, ShapeDesc& scratch) {
+    const Collider& c = *w.collider;
+    if (c.is_trigger != w.trigger || w.transform->version() != w.version ||
+        (c.game_object().layer() & 31) != w.layer)
+      return true;
+    c.describe(scratch);
+    const ShapeDesc& d = scratch;
+    if (d.kind != w.kind || !(d.local_center == w.center)) return true;
+    switch (d.kind) {
+      case ShapeKind::Box:
+        return !(d.size == w.size);
+      case ShapeKind::Sphere:
+        return d.radius != w.radius;
+      case ShapeKind::Capsule:
+        return d.radius != w.radius || d.height != w.height || d.axis != w.axis;
+      case ShapeKind::Mesh:
+        return d.vertices != w.vertices || d.triangles != w.triangles ||
+               d.mesh_revision != w.mesh_revision;
+    }
+    return true;
+  }
+
+  static void remember(Watch& w, const ColliderEntry& e) {
+    w.version = e.version;
+    w.layer = e.layer;
+    w.trigger = e.trigger;
+    const ShapeDesc& d = e.desc;
+    w.kind = d.kind;
+    w.axis = d.axis;
+    w.center = d.local_center;
+    w.size = d.size;
+    w.radius = d.radius;
+    w.height = d.height;
+    w.vertices = d.vertices;
+    w.triangles = d.triangles;
+    w.mesh_revision = d.mesh_revision;
+  }
+
+  // Records only move down, as colliders registered before them go.
+  Watch& watch_of(ColliderEntry& e) {
+    std::size_t i = std::min<std::size_t>(e.watch, watches.size() - 1);
+    while (watches[i].entry != &e) --i;
+    e.watch = static_cast<std::uint32_t>(i);
+    return watches[i];
+  }
+
+  void sync_entry(ColliderEntry& e) {
+    update_entry(e);
+    remember(watch_of(e), e);
   }
 
   // Brings one collider up to date with its object; a trigger switched to
   // solid (or back) is only noted, for restart_flipped.
-  void sync_entry(ColliderEntry& e) {
+  void update_entry(ColliderEntry& e) {
     Collider& c = *e.collider;
     if (c.is_trigger != e.trigger) {
       flipped.push_back(&c);
@@ -785,6 +871,7 @@ struct PhysicsWorld::Impl {
       for (ColliderEntry* e : b.attached) {
         detail::place(*e->collider, e->desc);
         e->version = e->object().transform().version();
+        watch_of(*e).version = e->version;
         if (e->proxy) {
           e->proxy->setWorldTransform(pose(e->desc));
           triggers.updateSingleAabb(e->proxy.get());
@@ -1247,6 +1334,9 @@ void PhysicsWorld::add_collider(Collider& c) {
   c.entry_ = &ref;
   c.physics_ = this;
   impl_->entries.push_back(std::move(e));
+  ref.watch = static_cast<std::uint32_t>(impl_->watches.size());
+  impl_->watches.push_back({&ref, &c, &c.game_object().transform()});
+  Impl::remember(impl_->watches.back(), ref);
   impl_->by_id[ref.id] = &ref;
   if (kept && kept->trigger == ref.trigger && ref.desc.same_dimensions(kept->desc)) {
     ref.shape = std::move(kept->shape);
@@ -1281,6 +1371,7 @@ void PhysicsWorld::remove_collider(Collider& c, bool keep_proxy) {
   c.entry_ = nullptr;
   auto& v = impl_->entries;
   auto it = std::find_if(v.begin(), v.end(), [e](const auto& p) { return p.get() == e; });
+  impl_->watches.erase(impl_->watches.begin() + (it - v.begin()));
   std::unique_ptr<ColliderEntry> owned = std::move(*it);
   v.erase(it);
   if (keep_proxy) impl_->parked[&c] = std::move(owned);
