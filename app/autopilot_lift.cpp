@@ -35,17 +35,24 @@ float flat(Vec3 a, Vec3 b) {
   return std::hypot(a.x - b.x, a.z - b.z);
 }
 
-// The length of the walk from `from` to `to`, or a huge number when it does not get there.
-float walk_length(engine::World& world, Vec3 from, Vec3 to) {
+// A walk starts on the mesh within a few metres of where he stands and ends
+// within a metre of where it goes, so it is never shorter than the straight
+// line between them less this much (a wide margin).
+constexpr float kOffMesh = 15.0f;
+
+// True when the walk from `from` to `to` gets there in `limit` metres or less.
+// Most props lie far off, and those need no path to tell.
+bool walk_within(engine::World& world, Vec3 from, Vec3 to, float limit) {
+  if (engine::distance(from, to) > limit + kOffMesh) return false;
   auto& nav = world.service<engine::NavMesh>();
   std::vector<Vec3> corners;
   if (!nav.has_mesh() || nav.calculate_path(from, to, corners) != engine::NavPathStatus::Complete ||
       corners.empty() || engine::distance(corners.back(), to) > 1.0f)
-    return 1e9f;
+    return false;
   float length = 0;
   for (std::size_t i = 1; i < corners.size(); ++i)
     length += engine::distance(corners[i], corners[i - 1]);
-  return length;
+  return !(length > limit);
 }
 
 bool serves(const LiftController& l) {
@@ -88,7 +95,7 @@ bool Autopilot::rides(GameObject& hero) {
     }
     if (!ladder->Down) continue;
     const Vec3 foot = ladder->transform().position();
-    if (std::abs(foot.y - at.y) > kOtherFloor || walk_length(world_, at, foot) > kNearby) continue;
+    if (std::abs(foot.y - at.y) > kOtherFloor || !walk_within(world_, at, foot, kNearby)) continue;
     walk_to(hero, foot, "the ladder down", false);
     return true;
   }
@@ -115,7 +122,7 @@ bool Autopilot::rides(GameObject& hero) {
         doing_ = "waiting for an escalator step";
         return true;
       }
-      if (walk_length(world_, at, top) > kNearby * 2) continue;
+      if (!walk_within(world_, at, top, kNearby * 2)) continue;
       walk_to(hero, top, "the escalator", false);
       return true;
     }
