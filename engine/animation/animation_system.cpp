@@ -79,10 +79,11 @@ void AnimationSystem::track(LegacyAnimation& clips) {
 }
 
 template <class T, class F>
-void AnimationSystem::step_all(std::vector<Ref<T>>& list, F&& step) {
+void AnimationSystem::step_all(std::vector<Ref<T>>& list, std::vector<Ref<T>>& snapshot, F&& step) {
   // Events may enable animators or create objects: walk a copy, then drop
-  // the ones gone or switched off (enabling puts them back).
-  std::vector<Ref<T>> snapshot = list;
+  // the ones gone or switched off (enabling puts them back). The copy's
+  // storage is kept from frame to frame.
+  snapshot.assign(list.begin(), list.end());
   for (Ref<T>& ref : snapshot)
     if (T* c = ref.get(); c && c->is_active_and_enabled()) step(*c);
   std::erase_if(list, [](const Ref<T>& ref) {
@@ -95,8 +96,8 @@ void AnimationSystem::step_all(std::vector<Ref<T>>& list, F&& step) {
 
 void AnimationSystem::after_update(World& world) {
   float dt = world.time().delta_time();
-  step_all(animators_, [&](Animator& a) { a.evaluate(dt); });
-  step_all(clips_, [&](LegacyAnimation& c) { c.advance(dt); });
+  step_all(animators_, animators_stepped_, [&](Animator& a) { a.evaluate(dt); });
+  step_all(clips_, clips_stepped_, [&](LegacyAnimation& c) { c.advance(dt); });
 }
 
 }  // namespace engine

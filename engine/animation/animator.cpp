@@ -200,55 +200,44 @@ void Animator::on_enable() {
 
 // --- stepping -----------------------------------------------------------------
 
+bool Animator::condition_holds(const Condition& c) const {
+  const Param& p = params_[c.parameter_index];
+  switch (c.mode) {
+    case ConditionMode::Greater:
+      return (p.type == ParameterType::Int ? static_cast<float>(p.i) : p.f) > c.threshold;
+    case ConditionMode::Less:
+      return (p.type == ParameterType::Int ? static_cast<float>(p.i) : p.f) < c.threshold;
+    case ConditionMode::Equals:
+      return p.i == static_cast<int>(std::lround(c.threshold));
+    case ConditionMode::NotEquals:
+      return p.i != static_cast<int>(std::lround(c.threshold));
+    case ConditionMode::True:
+    case ConditionMode::Trigger:
+      return p.b;
+    case ConditionMode::False:
+      return !p.b;
+  }
+  return false;
+}
+
 bool Animator::transition_holds(const Transition& t, int layer) const {
+  // The conditions first: most transitions fail on one, and they cost less
+  // than the exit time's arithmetic.
+  for (const Condition& c : t.conditions)
+    if (!condition_holds(c)) return false;
+  if (!(t.exit_time >= 0)) return true;
   const LayerRun& run = layers_[layer];
-  if (t.exit_time >= 0) {
-    const StateDef& s = controller_->layers[layer].states[run.state];
-    double len = s.length;
-    double nt = run.time / len;
-    double e = t.exit_time;
-    bool reached;
-    if (e >= 1 || !s.loop) {
-      reached = nt + kTimeEpsilon >= e;
-    } else {
-      // Below 1 the exit time comes round again in every loop: it holds from
-      // e to the loop's end, and in a frame that stepped over it.
-      double prev = run.prev_time / len;
-      double frac = nt - std::floor(nt + kTimeEpsilon);
-      bool crossed = std::floor(nt - e + kTimeEpsilon) > std::floor(prev - e + kTimeEpsilon);
-      reached = frac + kTimeEpsilon >= e || crossed;
-    }
-    if (!reached) return false;
-  }
-  for (const Condition& c : t.conditions) {
-    const Param& p = params_[c.parameter_index];
-    float v = p.type == ParameterType::Int ? static_cast<float>(p.i) : p.f;
-    int threshold = static_cast<int>(std::lround(c.threshold));
-    bool ok = false;
-    switch (c.mode) {
-      case ConditionMode::Greater:
-        ok = v > c.threshold;
-        break;
-      case ConditionMode::Less:
-        ok = v < c.threshold;
-        break;
-      case ConditionMode::Equals:
-        ok = p.i == threshold;
-        break;
-      case ConditionMode::NotEquals:
-        ok = p.i != threshold;
-        break;
-      case ConditionMode::True:
-      case ConditionMode::Trigger:
-        ok = p.b;
-        break;
-      case ConditionMode::False:
-        ok = !p.b;
-        break;
-    }
-    if (!ok) return false;
-  }
-  return true;
+  const StateDef& s = controller_->layers[layer].states[run.state];
+  double len = s.length;
+  double nt = run.time / len;
+  double e = t.exit_time;
+  if (e >= 1 || !s.loop) return nt + kTimeEpsilon >= e;
+  // Below 1 the exit time comes round again in every loop: it holds from
+  // e to the loop's end, and in a frame that stepped over it.
+  double prev = run.prev_time / len;
+  double frac = nt - std::floor(nt + kTimeEpsilon);
+  bool crossed = std::floor(nt - e + kTimeEpsilon) > std::floor(prev - e + kTimeEpsilon);
+  return frac + kTimeEpsilon >= e || crossed;
 }
 
 void Animator::take(int layer, const Transition& t) {

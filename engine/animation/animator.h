@@ -134,6 +134,7 @@ class Animator : public Behaviour<Animator> {
   void note_unknown(std::string_view name) const;
   void reset_from_controller();
   void enter(int layer, int state, float normalized_time);
+  bool condition_holds(const Condition& c) const;
   bool transition_holds(const Transition& t, int layer) const;
   void take(int layer, const Transition& t);
   void check_transitions(int layer);
