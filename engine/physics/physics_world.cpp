@@ -12,6 +12,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/general_overlap.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/shape_geometry.h"
@@ -396,28 +397,11 @@ struct PhysicsWorld::Impl {
     const ShapeDesc& d = e.desc;
     e.mesh.reset();
     switch (d.kind) {
-      case ShapeKind::Box: {
-        btVector3 h(std::max(d.half.x, 1e-4f), std::max(d.half.y, 1e-4f),
-                    std::max(d.half.z, 1e-4f));
-        auto box = std::make_unique<btBoxShape>(h);
-        // A thin wall keeps its thickness: the margin lies inside the box.
-        box->setMargin(detail::box_margin(d));
-        e.shape = std::move(box);
-        break;
-      }
+      case ShapeKind::Box:
       case ShapeKind::Sphere:
-        e.shape = std::make_unique<btSphereShape>(std::max(d.world_radius, 1e-4f));
+      case ShapeKind::Capsule:
+        e.shape = detail::convex_shape(d);
         break;
-      case ShapeKind::Capsule: {
-        float r = std::max(d.world_radius, 1e-4f), h = d.half_segment * 2;
-        if (d.axis == 0)
-          e.shape = std::make_unique<btCapsuleShapeX>(r, h);
-        else if (d.axis == 2)
-          e.shape = std::make_unique<btCapsuleShapeZ>(r, h);
-        else
-          e.shape = std::make_unique<btCapsuleShape>(r, h);
-        break;
-      }
       case ShapeKind::Mesh: {
         auto mesh = std::make_unique<btTriangleMesh>();
         if (d.vertices && d.triangles) {
@@ -881,17 +865,8 @@ struct PhysicsWorld::Impl {
   }
 
   bool general_overlap(ColliderEntry& a, ColliderEntry& b) {
-    struct Hit : btCollisionWorld::ContactResultCallback {
-      bool hit = false;
-      btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int,
-                               const btCollisionObjectWrapper*, int, int) override {
-        hit = true;
-        return 0;
-      }
-    } cb;
     if (!a.proxy || !b.proxy) return false;
-    triggers.contactPairTest(a.proxy.get(), b.proxy.get(), cb);
-    return cb.hit;
+    return detail::general_overlap(triggers, *a.proxy, *b.proxy);
   }
 
   void trigger_pass(std::vector<TriggerPair>& now) {

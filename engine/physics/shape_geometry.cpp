@@ -290,7 +290,7 @@ float box_margin(const ShapeDesc& d) {
 namespace {
 
 // Boxes and capsules against boxes are decided here when the answer is
-// plain, and left to the general test near contact. That test reports
+// plain, and left to the stage near contact (below) otherwise. That test reports
 // shapes a breaking distance apart as touching (a fiftieth of the larger
 // shape's reach at most) and rounds box corners by the box's margin, so only
 // a pair clearly apart or clearly through each other is settled here: the
@@ -460,7 +460,125 @@ int box_capsule(const ShapeDesc& box, const ShapeDesc& cap) {
   return -1;
 }
 
+// Near contact the general test's answer is read off its own terms. Its
+// shapes are cores grown by a margin: a box shrunk by its margin, a capsule's
+// segment grown by its radius. It reports a pair whose cores come closer
+// than twice their margins plus the breaking distance (a fiftieth of the
+// smaller shape's bounding radius), but its search may stop short once the
+// cores are shown to lie more than the margins plus the breaking distance
+// apart. So cores within the margins plus the breaking distance always meet,
+// cores twice the margins plus the breaking distance apart never do, and only
+// the pairs between are left to it. kCoreSlack keeps rounding on the far
+// side of either line.
+constexpr float kBreakingShare = 0.02f;
+constexpr float kCoreSlack = 1e-3f;
+
+// The physics shape's least half extent, as the shape builder clamps it.
+constexpr float kLeastHalf = 1e-4f;
+
+Vec3 built_half(const ShapeDesc& d) {
+  return {std::max(d.half.x, kLeastHalf), std::max(d.half.y, kLeastHalf),
+          std::max(d.half.z, kLeastHalf)};
+}
+
+float built_radius(const ShapeDesc& d) {
+  return std::max(d.world_radius, kLeastHalf);
+}
+
+// The radius of the sphere round the shape's own box, which scales the breaking distance.
+float bounding_radius(const ShapeDesc& d) {
+  if (d.kind == ShapeKind::Box) return built_half(d).length();
+  float r = built_radius(d), along = r + d.half_segment;
+  return std::sqrt(2 * r * r + along * along);
+}
+
+// Where cores `distance_sq` apart stand against the two lines: 1 meeting, 0 apart, -1 between.
+int against_lines(float distance_sq, float margins, const ShapeDesc& a, const ShapeDesc& b) {
+  const float breaking = kBreakingShare * std::min(bounding_radius(a), bounding_radius(b));
+  const float meet = std::max(0.0f, margins + breaking - kCoreSlack);
+  const float apart = 2 * margins + breaking + kCoreSlack;
+  if (distance_sq <= meet * meet) return 1;
+  if (distance_sq >= apart * apart) return 0;
+  return -1;
+}
+
+// The corners of a box of half extents h, centred at c with axes ax (columns).
+void corners(Vec3 c, const Vec3 (&ax)[3], Vec3 h, Vec3 (&out)[8]) {
+  for (int k = 0; k < 8; ++k)
+    out[k] = c + ax[0] * ((k & 1) ? h.x : -h.x) + ax[1] * ((k & 2) ? h.y : -h.y) +
+             ax[2] * ((k & 4) ? h.z : -h.z);
+}
+
+// The smallest distance from the edges of box (c, ax, h) to the box of half
+// extents `to` at the origin along the axes: the two boxes' distance when
+// taken both ways round, as the nearest points of two boxes apart lie on an
+// edge of one of them, and some edge meets the other box when they meet.
+float edges_to_box_sq(Vec3 c, const Vec3 (&ax)[3], Vec3 h, Vec3 to, float best) {
+  Vec3 at[8];
+  corners(c, ax, h, at);
+  for (int k = 0; k < 8 && best > 0; ++k)
+    for (int i = 0; i < 3; ++i)
+      if (!(k & (1 << i)))
+        best = std::min(best, segment_box_distance_sq(at[k], at[k | (1 << i)], to));
+  return best;
+}
+
+// Two boxes near contact: their cores measured against the general test's lines.
+int box_box_cores(const ShapeDesc& a, const ShapeDesc& b) {
+  Vec3 ax[3], bx[3];
+  box_axes(a, ax);
+  box_axes(b, bx);
+  float r[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) r[i][j] = dot(ax[i], bx[j]);
+  const Vec3 d = b.position - a.position;
+  const float t[3] = {dot(d, ax[0]), dot(d, ax[1]), dot(d, ax[2])};
+  const float margins = box_margin(a) + box_margin(b);
+  const Vec3 ha = shrunk(built_half(a), box_margin(a)), hb = shrunk(built_half(b), box_margin(b));
+  // b's axes and centre in a's frame, a's in b's.
+  Vec3 b_in_a[3], a_in_b[3];
+  for (int j = 0; j < 3; ++j) b_in_a[j] = {r[0][j], r[1][j], r[2][j]};
+  for (int i = 0; i < 3; ++i) a_in_b[i] = {r[i][0], r[i][1], r[i][2]};
+  const Vec3 tb{t[0], t[1], t[2]};
+  const Vec3 ta = -Vec3(dot(tb, b_in_a[0]), dot(tb, b_in_a[1]), dot(tb, b_in_a[2]));
+  // A corner's distance bounds the cores' distance from above.
+  Vec3 at[8];
+  float nearest = 1e30f;
+  corners(tb, b_in_a, hb, at);
+  for (Vec3 p : at) nearest = std::min(nearest, point_box_distance_sq(p, ha));
+  corners(ta, a_in_b, ha, at);
+  for (Vec3 p : at) nearest = std::min(nearest, point_box_distance_sq(p, hb));
+  if (against_lines(nearest, margins, a, b) == 1) return 1;
+  // Nearest edges settle the rest.
+  nearest = edges_to_box_sq(tb, b_in_a, hb, ha, nearest);
+  nearest = edges_to_box_sq(ta, a_in_b, ha, hb, nearest);
+  return against_lines(nearest, margins, a, b);
+}
+
+int box_capsule_cores(const ShapeDesc& box, const ShapeDesc& cap) {
+  Vec3 p, q;
+  segment(cap, p, q);
+  const Quat inv = box.rotation.inverse();
+  const float core = segment_box_distance_sq(inv * (p - box.position), inv * (q - box.position),
+                                             shrunk(built_half(box), box_margin(box)));
+  return against_lines(core, built_radius(cap) + box_margin(box), box, cap);
+}
+
 }  // namespace
+
+int plain_overlap(const ShapeDesc& a, const ShapeDesc& b) {
+  if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Box) return box_box(a, b);
+  if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Capsule) return box_capsule(a, b);
+  if (a.kind == ShapeKind::Capsule && b.kind == ShapeKind::Box) return box_capsule(b, a);
+  return -1;
+}
+
+int near_overlap(const ShapeDesc& a, const ShapeDesc& b) {
+  if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Box) return box_box_cores(a, b);
+  if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Capsule) return box_capsule_cores(a, b);
+  if (a.kind == ShapeKind::Capsule && b.kind == ShapeKind::Box) return box_capsule_cores(b, a);
+  return -1;
+}
 
 bool overlaps(const ShapeDesc& a, const ShapeDesc& b, bool* exact) {
   *exact = true;
@@ -476,11 +594,9 @@ bool overlaps(const ShapeDesc& a, const ShapeDesc& b, bool* exact) {
   }
   if (a.kind == ShapeKind::Sphere) return overlaps_sphere(b, a.position, a.world_radius);
   if (b.kind == ShapeKind::Sphere) return overlaps_sphere(a, b.position, b.world_radius);
-  int plain = -1;
-  if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Box) plain = box_box(a, b);
-  if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Capsule) plain = box_capsule(a, b);
-  if (a.kind == ShapeKind::Capsule && b.kind == ShapeKind::Box) plain = box_capsule(b, a);
-  if (plain >= 0) return plain == 1;
+  int answer = plain_overlap(a, b);
+  if (answer < 0) answer = near_overlap(a, b);
+  if (answer >= 0) return answer == 1;
   *exact = false;
   return false;
 }

@@ -54,9 +54,15 @@ bool contains(const ShapeDesc& d, Vec3 p);
 bool overlaps_sphere(const ShapeDesc& d, Vec3 c, float r);
 Bounds bounds(const ShapeDesc& d);
 // Exact for spheres and capsules against anything; boxes against capsules and
-// boxes are settled unless they nearly touch. *exact is cleared when the
-// answer needs the general test.
+// boxes are settled as the general test would settle them, but for pairs
+// near contact whose answer hangs on that test's search. *exact is cleared
+// when the answer needs the general test.
 bool overlaps(const ShapeDesc& a, const ShapeDesc& b, bool* exact);
+// The two stages of boxes against boxes and capsules, 1 overlapping, 0
+// apart, -1 undecided: the plain one on the shapes' extents, and for pairs
+// it leaves, the one near contact in the general test's own terms.
+int plain_overlap(const ShapeDesc& a, const ShapeDesc& b);
+int near_overlap(const ShapeDesc& a, const ShapeDesc& b);
 // The margin the physics shape of a box keeps inside its faces.
 float box_margin(const ShapeDesc& d);
 void append_triangles(const ShapeDesc& d, std::vector<Vec3>& verts, std::vector<int>& tris);

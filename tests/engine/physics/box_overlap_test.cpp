@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/random.h"
+#include "engine/physics/general_overlap.h"
 #include "engine/physics/shape_geometry.h"
 #include "tests/engine/physics/physics_fixture.h"
 
@@ -176,8 +177,8 @@ TEST(BoxOverlap, CapsulesSettledWithoutTheGeneralTestAgreeWithTheBoxSurface) {
 
 // A trap on a floor slab shares the slab's axes: their edges are truly
 // parallel, so no axis is left out and the answer is plain however large the
-// slab. Only a slab turned a hair off, whose skipped edge axes could hide a
-// gap across its size, leaves a shallow contact to the general test.
+// slab. A slab turned a hair off, whose skipped edge axes could hide a gap
+// across its size, is settled by the distance of the two cores.
 TEST(BoxOverlap, ABoxSharingALargeSlabsAxesIsSettledWithoutTheGeneralTest) {
   struct Case {
     float slab;    // side of the slab, metres
@@ -187,8 +188,8 @@ TEST(BoxOverlap, ABoxSharingALargeSlabsAxesIsSettledWithoutTheGeneralTest) {
     bool hit;
   };
   const Case cases[] = {
-      {10, 0.1f, 0, true, true},   {80, 0.1f, 0, true, true},        {400, 0.1f, 0, true, true},
-      {10, -0.5f, 0, true, false}, {400, 0.1f, 0.03f, false, false},
+      {10, 0.1f, 0, true, true},   {80, 0.1f, 0, true, true},      {400, 0.1f, 0, true, true},
+      {10, -0.5f, 0, true, false}, {400, 0.1f, 0.03f, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
@@ -203,6 +204,141 @@ TEST(BoxOverlap, ABoxSharingALargeSlabsAxesIsSettledWithoutTheGeneralTest) {
       EXPECT_EQ(hit, c.hit);
     }
   }
+}
+
+// --- the answers near contact against the general test itself -------------------
+
+// Pairs as the game meets them, from touching to just beyond the general
+// test's reach: boxes resting on a floor slab (guards lean by a hair), sight
+// volumes side by side, crossed edges, and a guard's capsule by a volume.
+// Where a pair is settled here it must be the general test's answer; the
+// ones left to it lie where that test's answer hangs on its search.
+struct NearCase {
+  const char* name;
+  ShapeDesc a, b;
+  bool settled;
+};
+
+// A guard's 2 x 3 x 6 m sight volume, leaning as a walking guard does.
+ShapeDesc sight(Vec3 at, float heading, float lean = 0.2f) {
+  return box_shape(at, Quat::euler(lean, heading, lean * 0.5f), {1, 1.5f, 3});
+}
+
+ShapeDesc slab(float side) {
+  return box_shape({0, -0.25f, 0}, Quat(), {side / 2, 0.25f, side / 2});
+}
+
+std::vector<NearCase> near_cases() {
+  const Vec3 volume{1, 1.5f, 3};
+  // Two upright sight volumes side by side, `gap` apart (their margins are
+  // 0.04 m each, the breaking distance 0.07 m).
+  auto faces = [&](float gap) {
+    return std::make_pair(box_shape({}, Quat(), volume),
+                          box_shape({2 + gap, 0.2f, 1}, Quat(), volume));
+  };
+  // Two sight volumes turned so that an edge of each crosses the other's, `gap` apart.
+  auto edges = [&](float gap) {
+    const float reach = std::sqrt(0.5f);  // a turned 1 by 1 m section: its half diagonal
+    const Vec3 post{0.5f, 1.5f, 0.5f}, beam{0.5f, 0.5f, 3};
+    return std::make_pair(box_shape({}, Quat::euler(0, 45, 0), post),
+                          box_shape({2 * reach + gap, 0, 0}, Quat::euler(0, 0, 45), beam));
+  };
+  // Two upright sight volumes corner to corner, `gap` apart along x and z.
+  auto corners = [&](float gap) {
+    return std::make_pair(box_shape({}, Quat(), volume),
+                          box_shape({2 + gap, 0, 6 + gap}, Quat(), volume));
+  };
+  // A guard's capsule beside a sight volume's side, `gap` off its face.
+  auto guard = [&](float gap) {
+    return std::make_pair(box_shape({0, 1.5f, 0}, Quat(), volume),
+                          capsule_shape({1 + 0.4f + gap, 1, 0.5f}, Quat(), 0.4f, 0.5f));
+  };
+  std::vector<NearCase> cases;
+  auto add = [&](const char* name, std::pair<ShapeDesc, ShapeDesc> p, bool settled) {
+    cases.push_back({name, p.first, p.second, settled});
+  };
+  add("faces_through", faces(-0.05f), true);
+  add("faces_touching", faces(0), true);
+  add("faces_within_breaking", faces(0.06f), true);
+  add("faces_where_the_search_decides", faces(0.075f), false);
+  // Crossed edges are rounded by both margins: when the boxes touch, their
+  // cores lie 1.41 times the margins apart, so a pair a centimetre apart is
+  // already left to the search.
+  add("edges_crossed", edges(-0.05f), true);
+  add("edges_just_crossed", edges(-0.02f), true);
+  add("edges_a_centimetre_apart", edges(0.01f), false);
+  add("edges_where_the_search_decides", edges(0.05f), false);
+  add("corners_touching", corners(0.01f), true);
+  add("corners_where_the_search_decides", corners(0.05f), false);
+  add("capsule_in", guard(-0.02f), true);
+  add("capsule_touching", guard(0), true);
+  add("capsule_within_breaking", guard(0.02f), true);
+  add("capsule_where_the_search_decides", guard(0.06f), false);
+  cases.push_back({"sight_on_floor", sight({3, 1.5f, -7}, 30), slab(80), true});
+  cases.push_back({"sight_sunk_in_floor", sight({3, 1.45f, -7}, 75), slab(80), true});
+  cases.push_back({"sight_above_floor", sight({3, 1.7f, -7}, 75), slab(80), true});
+  cases.push_back({"sights_crossing", sight({0, 1.5f, 0}, 10), sight({5, 1.5f, 2}, 50), true});
+  return cases;
+}
+
+TEST(BoxOverlap, PairsNearContactAreTheGeneralTestsAnswer) {
+  engine::detail::GeneralOverlap general;
+  for (const NearCase& c : near_cases()) {
+    SCOPED_TRACE(c.name);
+    const bool reference = general(c.a, c.b);
+    for (bool swapped : {false, true}) {
+      bool exact = false;
+      const bool hit = swapped ? engine::detail::overlaps(c.b, c.a, &exact)
+                               : engine::detail::overlaps(c.a, c.b, &exact);
+      EXPECT_EQ(exact, c.settled) << (swapped ? "swapped" : "");
+      if (exact) {
+        EXPECT_EQ(hit, reference) << (swapped ? "swapped" : "");
+      }
+    }
+  }
+}
+
+// Turned boxes and capsules at random, where the plain test leaves them near
+// contact: every pair settled near contact is what the general test decides.
+TEST(BoxOverlap, PairsSettledNearContactAgreeWithTheGeneralTest) {
+  engine::detail::GeneralOverlap general;
+  engine::Random rng(23);
+  constexpr int kPairs = 4000;
+  int near = 0, settled = 0, met = 0;
+  for (int n = 0; n < kPairs; ++n) {
+    const bool upright = n % 3 == 0;
+    auto half = [&] {
+      return Vec3(rng.range(0.05f, 1.5f), rng.range(0.05f, 1.5f), rng.range(0.05f, 3.0f));
+    };
+    ShapeDesc a = n % 5 == 0 ? slab(rng.range(10.0f, 80.0f))
+                             : box_shape({}, random_turn(rng, upright), half());
+    ShapeDesc b = n % 2 == 0 ? box_shape({}, random_turn(rng, upright), half())
+                             : capsule_shape({}, random_turn(rng, upright), rng.range(0.05f, 0.5f),
+                                             rng.range(0.0f, 0.9f));
+    // Slide b in along a random line to where the plain test stops calling
+    // the pair apart, then a little further in.
+    Vec3 dir = random_offset(rng, 1).normalized();
+    if (n % 5 == 0) dir = Vec3(dir.x * 0.2f, 1, dir.z * 0.2f).normalized();
+    float lo = 0, hi = 40;
+    for (int i = 0; i < 40; ++i) {
+      const float mid = (lo + hi) / 2;
+      b.position = dir * mid;
+      (engine::detail::plain_overlap(a, b) == 0 ? hi : lo) = mid;
+    }
+    b.position = dir * (lo - rng.range(0.0f, 0.1f));
+    if (engine::detail::plain_overlap(a, b) != -1) continue;
+    ++near;
+    const int answer = engine::detail::near_overlap(a, b);
+    if (answer < 0) continue;
+    ++settled;
+    met += answer;
+    ASSERT_EQ(answer == 1, general(a, b)) << "pair " << n;
+  }
+  // Most pairs left near contact are settled there, meeting and apart both.
+  EXPECT_GT(near, kPairs / 2);
+  EXPECT_GT(settled, near / 2);
+  EXPECT_GT(met, settled / 10);
+  EXPECT_GT(settled - met, settled / 20);
 }
 
 }  // namespace
