@@ -869,6 +869,47 @@ struct PhysicsWorld::Impl {
     return detail::general_overlap(triggers, *a.proxy, *b.proxy);
   }
 
+  bool shapes_overlap(const btCollisionObject& oa, const btCollisionObject& ob, ColliderEntry& ea,
+                      ColliderEntry& eb) {
+    btVector3 a0, a1, b0, b1;
+    oa.getCollisionShape()->getAabb(oa.getWorldTransform(), a0, a1);
+    ob.getCollisionShape()->getAabb(ob.getWorldTransform(), b0, b1);
+    if (!TestAabbAgainstAabb2(a0, a1, b0, b1)) return false;
+    bool exact = true;
+    bool hit = detail::overlaps(ea.desc, eb.desc, &exact);
+    if (!exact) hit = general_overlap(ea, eb);
+    return hit;
+  }
+
+  // A pair of proxies keeps the answer of its last shape test in the pair's
+  // spare word, with the update revisions its two proxies had then: every
+  // move and every new shape raises a proxy's revision (setWorldTransform,
+  // setCollisionShape; the proxies are never moved through a reference), so
+  // while neither revision has changed the answer stands. A new pair's word
+  // is zero, which holds no answer.
+  static constexpr std::uint64_t kKnown = std::uint64_t(1) << 63;
+  static constexpr std::uint64_t kMet = std::uint64_t(1) << 62;
+  static constexpr std::uint64_t kRevisionBits = 0x7fffffffu;
+
+  static std::uint64_t revisions(const btCollisionObject& oa, const btCollisionObject& ob) {
+    return (std::uint64_t(oa.getUpdateRevisionInternal() & kRevisionBits) << 31) |
+           (ob.getUpdateRevisionInternal() & kRevisionBits);
+  }
+
+  static bool recall_overlap(const btBroadphasePair& p, const btCollisionObject& oa,
+                             const btCollisionObject& ob, bool& hit) {
+    const auto word = reinterpret_cast<std::uintptr_t>(p.m_internalInfo1);
+    if (!(word & kKnown) || (word & ~(kKnown | kMet)) != revisions(oa, ob)) return false;
+    hit = (word & kMet) != 0;
+    return true;
+  }
+
+  static void remember_overlap(btBroadphasePair& p, const btCollisionObject& oa,
+                               const btCollisionObject& ob, bool hit) {
+    const std::uint64_t word = kKnown | (hit ? kMet : 0) | revisions(oa, ob);
+    p.m_internalInfo1 = reinterpret_cast<void*>(static_cast<std::uintptr_t>(word));
+  }
+
   void trigger_pass(std::vector<TriggerPair>& now) {
     trigger_broadphase.calculateOverlappingPairs(&trigger_dispatcher);
     now.clear();
@@ -888,15 +929,12 @@ struct PhysicsWorld::Impl {
       auto* eb = static_cast<ColliderEntry*>(ob->getUserPointer());
       if (!ea->trigger && !eb->trigger) continue;
       if (ea->parked || eb->parked) continue;
-      btVector3 a0, a1, b0, b1;
-      oa->getCollisionShape()->getAabb(oa->getWorldTransform(), a0, a1);
-      ob->getCollisionShape()->getAabb(ob->getWorldTransform(), b0, b1);
-      if (!TestAabbAgainstAabb2(a0, a1, b0, b1)) continue;
-      if (!pair_reportable(*ea, *eb)) continue;
-      bool exact = true;
-      bool hit = detail::overlaps(ea->desc, eb->desc, &exact);
-      if (!exact) hit = general_overlap(*ea, *eb);
-      if (!hit) continue;
+      bool hit = false;
+      if (!recall_overlap(pairs[i], *oa, *ob, hit)) {
+        hit = shapes_overlap(*oa, *ob, *ea, *eb);
+        remember_overlap(pairs[i], *oa, *ob, hit);
+      }
+      if (!hit || !pair_reportable(*ea, *eb)) continue;
       if (ea->id > eb->id) std::swap(ea, eb);
       now.push_back({pair_key(ea->id, eb->id), ea, eb});
     }

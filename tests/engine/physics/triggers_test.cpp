@@ -121,6 +121,81 @@ INSTANTIATE_TEST_SUITE_P(
             [](engine::GameObject& h) { h.transform().parent()->game_object().set_active(true); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A turned sight volume on a guard and a wall lapping 5 cm over its side,
+// both still: the pair keeps meeting step after step. Any change to either
+// side between two steps, to its place, its collider's centre or its size,
+// is seen at the next step, as if the pair had never been tested.
+struct StillPairChange {
+  const char* name;
+  void (*change)(engine::GameObject& guard, engine::GameObject& volume, engine::GameObject& wall);
+  bool still_meets;
+};
+
+// Along the volume's side, out of it.
+Vec3 out_of_side(float by) {
+  return engine::Quat::euler(0, 30, 0) * Vec3(by, 0, 0);
+}
+
+class StillPair : public vtest::PhysicsTest,
+                  public ::testing::WithParamInterface<StillPairChange> {};
+
+TEST_P(StillPair, SeesEveryChangeAtTheNextStep) {
+  const engine::Quat turn = engine::Quat::euler(0, 30, 0);
+  engine::GameObject* guard = world.create("Guard");
+  engine::GameObject* volume = box("Volume", {0, 1.5f, 0}, {2, 3, 6}, true, &guard->transform());
+  volume->transform().set_rotation(turn);
+  auto* log = volume->add<ContactRecorder>();
+  engine::GameObject* wall = box("Wall", Vec3(0, 1.5f, 0) + out_of_side(1.45f), {1, 3, 1});
+  wall->transform().set_rotation(turn);
+  steps(4);
+  ASSERT_EQ(log->count("enter:Wall"), 1);
+  ASSERT_EQ(log->count("stay:Wall"), 3);
+  GetParam().change(*guard, *volume, *wall);
+  steps(2);
+  EXPECT_EQ(log->count("enter:Wall"), 1);
+  EXPECT_EQ(log->count("exit:Wall"), GetParam().still_meets ? 0 : 1);
+  EXPECT_EQ(log->count("stay:Wall"), GetParam().still_meets ? 5 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StillPair,
+    ::testing::Values(
+        StillPairChange{"Nothing",
+                        [](engine::GameObject&, engine::GameObject&, engine::GameObject&) {}, true},
+        StillPairChange{"WallSlidAlongTheSide",
+                        [](engine::GameObject&, engine::GameObject&, engine::GameObject& wall) {
+                          wall.transform().translate(
+                              engine::Quat::euler(0, 30, 0) * Vec3(0, 0, 1.5f),
+                              engine::Space::World);
+                        },
+                        true},
+        StillPairChange{"WallSlidOut",
+                        [](engine::GameObject&, engine::GameObject&, engine::GameObject& wall) {
+                          wall.transform().translate(out_of_side(0.2f), engine::Space::World);
+                        },
+                        false},
+        StillPairChange{"WallsColliderCentreMovedOut",
+                        [](engine::GameObject&, engine::GameObject&, engine::GameObject& wall) {
+                          wall.get<engine::BoxCollider>()->center = {0.2f, 0, 0};
+                        },
+                        false},
+        StillPairChange{"WallShrunk",
+                        [](engine::GameObject&, engine::GameObject&, engine::GameObject& wall) {
+                          wall.get<engine::BoxCollider>()->size = {0.6f, 3, 1};
+                        },
+                        false},
+        StillPairChange{"VolumeShrunk",
+                        [](engine::GameObject&, engine::GameObject& volume, engine::GameObject&) {
+                          volume.get<engine::BoxCollider>()->size = {1.6f, 3, 6};
+                        },
+                        false},
+        StillPairChange{"GuardStepsAway",
+                        [](engine::GameObject& guard, engine::GameObject&, engine::GameObject&) {
+                          guard.transform().translate(-out_of_side(0.2f), engine::Space::World);
+                        },
+                        false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Triggers, DestroyedColliderReportsNoExit) {
   auto* log = box("Volume", {0, 1, 0}, {3, 3, 3}, true)->add<ContactRecorder>();
   engine::GameObject* hero = capsule("Hero", {0, 0, 0});
