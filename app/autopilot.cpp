@@ -383,7 +383,6 @@ void Autopilot::play() {
 
 void Autopilot::new_level(GameObject& hero) {
   level_hero_ = &hero;
-  lists_.forget();
   // Each level's HUD starts with the hero on his feet, not sneaking.
   sneaking_ = false;
   // The last level's props and hazards are gone; their addresses may be

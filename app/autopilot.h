@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "app/autopilot_lists.h"
 #include "app/autopilot_shop.h"
 #include "engine/core/math.h"
 #include "engine/scene/ref.h"
@@ -226,7 +225,6 @@ class Autopilot {
   engine::InputDriver& input_;
   engine::UiSystem& ui_;
   AutopilotShop shop_{world_};
-  LevelLists lists_{world_};  // the level's props by kind
   std::string doing_, trouble_;
 
   // Stick as last sent, so unchanged frames send nothing.

@@ -120,7 +120,7 @@ bool Autopilot::doors(GameObject& hero) {
   const bool hammer = can_tap("HammerButton");
   GameObject* hammerLying = hammer ? nullptr : lying(world_, Constants::MORLUN_TAG_HAMMER_Prop, at);
 
-  for (KeypadSpot* spot : lists_.of_type<KeypadSpot>())
+  for (KeypadSpot* spot : world_.find_objects_of_type<KeypadSpot>())
     if (!spot->lockerOpen()) {
       // Until the locker is open nothing else counts: what it holds is behind its door.
       jobs.clear();
@@ -128,25 +128,25 @@ bool Autopilot::doors(GameObject& hero) {
       break;
     }
   if (jobs.empty()) {
-    for (KeyAndLockPick* lock : lists_.of_type<KeyAndLockPick>())
+    for (KeyAndLockPick* lock : world_.find_objects_of_type<KeyAndLockPick>())
       if (held(lock->game_object()) && !Constants::DoorOpened) {
         GameObject* key = Constants::NoOfKeys > 0 ? nullptr : lying(world_, "Key", at);
         if (Constants::NoOfKeys > 0 || key) work(lock->game_object(), Tool::Key, 0.8f, key);
       }
-    for (FenceCut* fence : lists_.of_type<FenceCut>())
+    for (FenceCut* fence : world_.find_objects_of_type<FenceCut>())
       if (held(fence->game_object()) && Constants::FileCutRemains > 0 && can_tap("FileButton"))
         work(fence->game_object(), Tool::File, 0.75f, nullptr);
     if (hammer || hammerLying) {
-      for (DoorBreakwithHammerhit* door : lists_.of_type<DoorBreakwithHammerhit>())
+      for (DoorBreakwithHammerhit* door : world_.find_objects_of_type<DoorBreakwithHammerhit>())
         if (door->Count < door->HitCount)
           work(door->game_object(), Tool::Hammer, 0.8f, hammerLying);
-      for (LockerBreak* locker : lists_.of_type<LockerBreak>())
+      for (LockerBreak* locker : world_.find_objects_of_type<LockerBreak>())
         if (!locker->broken()) work(locker->game_object(), Tool::Hammer, 1.1f, hammerLying);
-      for (Wallbreak* wall : lists_.of_type<Wallbreak>())
+      for (Wallbreak* wall : world_.find_objects_of_type<Wallbreak>())
         if (!wall->broken()) work(wall->game_object(), Tool::Hammer, 0.9f, hammerLying);
     }
     if (Constants::Selected_Level == kCardDoorLevel && !Constants::CardEquiped)
-      if (!lists_.of_type<SlidingDoor>().empty())
+      if (!world_.find_objects_of_type<SlidingDoor>().empty())
         if (GameObject* card = lying(world_, "LaserCard", at)) work(*card, Tool::Walk, 0, nullptr);
     if (GameObject* gems = lying(world_, "Gems", at)) work(*gems, Tool::Walk, 0, nullptr);
   }

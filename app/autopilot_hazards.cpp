@@ -58,7 +58,7 @@ float top(const engine::BoxCollider& box) {
   return box.transform().transform_point(box.center + Vec3{0, box.size.y / 2, 0}).y;
 }
 
-std::vector<Hazard> hazards(engine::World& world, LevelLists& lists) {
+std::vector<Hazard> hazards(engine::World& world) {
   std::vector<Hazard> out;
   if (!Constants::CardEquiped)
     for (GameObject* g : world.find_all_with_tag("LaserFence")) {
@@ -66,10 +66,10 @@ std::vector<Hazard> hazards(engine::World& world, LevelLists& lists) {
       auto* shown = g->get<engine::Renderer>();
       if (box && shown) out.push_back({g, box, shown->enabled(), true});
     }
-  for (spike_tiles* s : lists.of_type<spike_tiles>())
+  for (spike_tiles* s : world.find_objects_of_type<spike_tiles>())
     if (auto* box = s->game_object().get<engine::BoxCollider>())
       out.push_back({&s->game_object(), box, top(*box) > kFloorTop, false});
-  for (dragon_head* d : lists.of_type<dragon_head>()) {
+  for (dragon_head* d : world.find_objects_of_type<dragon_head>()) {
     auto* box = d->game_object().get<engine::BoxCollider>();
     if (!box) continue;
     auto* flame = d->game_object().get<engine::ParticleSystem>();
@@ -108,7 +108,7 @@ bool Autopilot::hazard_ahead(GameObject& hero, const std::vector<Vec3>& path, Ve
   std::vector<const GameObject*> crossing, near;
   const GameObject* burning = nullptr;
   bool go = false;
-  for (const Hazard& h : hazards(world_, lists_)) {
+  for (const Hazard& h : hazards(world_)) {
     auto seen = danger_seen_at_.find(h.object);
     if (h.dangerous) seen = danger_seen_at_.insert_or_assign(h.object, now()).first;
     auto first = std::find_if(ahead.begin(), ahead.end(), [&](Vec3 p) { return inside(h, p); });

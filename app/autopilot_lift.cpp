@@ -71,7 +71,7 @@ bool Autopilot::rides(GameObject& hero) {
   bool riding =
       ride && (ride->isPlayerEntering || (ride->FwdButton && ride->FwdButton->active_self()));
   LiftController* landing = nullptr;
-  for (LiftController* l : lists_.of_type<LiftController>())
+  for (LiftController* l : world_.find_objects_of_type<LiftController>())
     if (serves(*l) && (!landing || flat(l->transform().position(), at) <
                                        flat(landing->transform().position(), at)))
       landing = l;
@@ -87,7 +87,7 @@ bool Autopilot::rides(GameObject& hero) {
   }
 
   // A ladder down near him is taken before anything else there.
-  for (LadderUpDown* ladder : lists_.of_type<LadderUpDown>()) {
+  for (LadderUpDown* ladder : world_.find_objects_of_type<LadderUpDown>()) {
     if (!ladder->Down && !ladder->isReachedToDestination) {
       let_go();
       doing_ = "climbing down the ladder";
@@ -100,7 +100,7 @@ bool Autopilot::rides(GameObject& hero) {
     return true;
   }
 
-  for (PushObjects* crate : lists_.of_type<PushObjects>())
+  for (PushObjects* crate : world_.find_objects_of_type<PushObjects>())
     if (crate->flag && flat(crate->transform().position(), at) < kInsideCrate &&
         can_tap("PushButton"))
       tap("PushButton");
@@ -113,7 +113,8 @@ bool Autopilot::rides(GameObject& hero) {
     return true;
   }
   if (rise < -kOtherFloor) {
-    for (PlayerEscalatorInteractPoint* p : lists_.of_type<PlayerEscalatorInteractPoint>()) {
+    for (PlayerEscalatorInteractPoint* p :
+         world_.find_objects_of_type<PlayerEscalatorInteractPoint>()) {
       if (!p->isPlayerEntryPoint) continue;
       const Vec3 top = p->transform().position();
       if (std::abs(top.y - at.y) > kOtherFloor) continue;

@@ -145,7 +145,7 @@ bool Autopilot::on_the_way(GameObject& hero, Vec3 goal, const char* tag) const {
 }
 
 bool Autopilot::key_door(GameObject& hero) {
-  std::vector<KeyAndLockPick*> locks = lists_.of_type<KeyAndLockPick>();
+  std::vector<KeyAndLockPick*> locks = world_.find_objects_of_type<KeyAndLockPick>();
   if (locks.empty()) return false;
   KeyAndLockPick& lock = *locks.front();
   if (Constants::NoOfKeys <= 0) {
