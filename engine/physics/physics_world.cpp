@@ -198,6 +198,7 @@ struct PhysicsWorld::Impl {
     std::uint64_t mesh_revision = 0;
   };
   std::vector<Watch> watches;
+  std::size_t empty_slots = 0;  // entries taken out since the last sync, their slots null
   ShapeDesc scratch;
   std::unordered_map<std::uint32_t, ColliderEntry*> by_id;
   std::vector<std::unique_ptr<BodyEntry>> bodies;
@@ -250,6 +251,7 @@ struct PhysicsWorld::Impl {
 
   ~Impl() {
     for (auto& e : entries) {
+      if (!e) continue;
       if (e->solid) dynamics.removeCollisionObject(e->solid.get());
       if (e->proxy) triggers.removeCollisionObject(e->proxy.get());
     }
@@ -714,11 +716,30 @@ struct PhysicsWorld::Impl {
 
   void refilter_all() {
     for (auto& e : entries)
-      if (!e->body || e->trigger) readd(*e);
+      if (e && (!e->body || e->trigger)) readd(*e);
     for (auto& b : bodies) rebuild_body(*b);
   }
 
+  // A collider taken out leaves its slot empty (see PhysicsWorld::remove_collider);
+  // the slots close up here, in one pass that keeps registration order.
+  void close_slots() {
+    if (!empty_slots) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (!entries[i]) continue;
+      if (kept != i) {
+        entries[kept] = std::move(entries[i]);
+        watches[kept] = watches[i];
+      }
+      ++kept;
+    }
+    entries.resize(kept);
+    watches.resize(kept);
+    empty_slots = 0;
+  }
+
   void sync() {
+    close_slots();
     if (owner.layers_.version() != layer_version) {
       layer_version = owner.layers_.version();
       refilter_all();
@@ -1000,7 +1021,10 @@ struct PhysicsWorld::Impl {
     std::size_t i = 0, j = 0;
     while (i < before.size() || j < now.size()) {
       if (j == now.size() || (i < before.size() && before[i].key < now[j].key)) {
-        out.push_back({Phase::Exit, trigger, before[i].a->id, before[i].b->id, {}, {}});
+        // By the key: a side taken out since has left its pair (its report is
+        // then passed over, as its id names no collider).
+        out.push_back(
+            {Phase::Exit, trigger, low_id(before[i].key), high_id(before[i].key), {}, {}});
         ++i;
       } else {
         Phase ph = Phase::Enter;
@@ -1015,13 +1039,8 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  void purge_pairs(std::uint32_t id) {
-    auto gone = [id](const auto& p) { return p.a->id == id || p.b->id == id; };
-    trigger_pairs.erase(std::remove_if(trigger_pairs.begin(), trigger_pairs.end(), gone),
-                        trigger_pairs.end());
-    contact_pairs.erase(std::remove_if(contact_pairs.begin(), contact_pairs.end(), gone),
-                        contact_pairs.end());
-  }
+  static std::uint32_t low_id(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
+  static std::uint32_t high_id(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
 
   // --- delivery ----------------------------------------------------------------------
 
@@ -1299,6 +1318,7 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(std::make_unique
 
 PhysicsWorld::~PhysicsWorld() {
   for (auto& e : impl_->entries) {
+    if (!e) continue;
     e->collider->entry_ = nullptr;
     e->collider->physics_ = nullptr;
   }
@@ -1325,7 +1345,7 @@ void PhysicsWorld::sync_transforms() {
 }
 
 std::size_t PhysicsWorld::collider_count() const {
-  return impl_->entries.size();
+  return impl_->entries.size() - impl_->empty_slots;
 }
 
 void PhysicsWorld::add_collider(Collider& c) {
@@ -1378,15 +1398,22 @@ void PhysicsWorld::remove_collider(Collider& c, bool keep_proxy) {
   else
     impl_->remove_objects(*e);
   if (body && solid) impl_->rebuild_body(*body);
-  impl_->purge_pairs(e->id);
+  // Its pairs of the last step stay listed: their exits name an id no
+  // collider answers to, so they are passed over like any report of a
+  // collider taken out.
   impl_->by_id.erase(e->id);
   ++impl_->removals;
   c.entry_ = nullptr;
-  auto& v = impl_->entries;
-  auto it = std::find_if(v.begin(), v.end(), [e](const auto& p) { return p.get() == e; });
-  impl_->watches.erase(impl_->watches.begin() + (it - v.begin()));
-  std::unique_ptr<ColliderEntry> owned = std::move(*it);
-  v.erase(it);
+  // Its slot is left empty, to close up at the next sync: taking it out of
+  // the middle of the lists would move every later record, once per pooled
+  // round put away.
+  Impl::Watch& w = impl_->watch_of(*e);
+  const std::size_t slot = static_cast<std::size_t>(&w - impl_->watches.data());
+  w.entry = nullptr;
+  w.collider = nullptr;
+  w.transform = nullptr;
+  std::unique_ptr<ColliderEntry> owned = std::move(impl_->entries[slot]);
+  ++impl_->empty_slots;
   if (keep_proxy) impl_->parked[&c] = std::move(owned);
 }
 

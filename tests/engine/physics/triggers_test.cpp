@@ -196,6 +196,57 @@ INSTANTIATE_TEST_SUITE_P(
                         false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Posts switched off from the middle of the registration list, some for a
+// round and some off and straight back on within the frame, while all of
+// them move in and out of their sensors: each one on is found where it now
+// stands and reported as it moved, and none switched off is found or exits.
+TEST_F(Triggers, CollidersTakenOutFromTheMiddleLeaveTheOthersInStep) {
+  constexpr int kPosts = 12;
+  std::vector<engine::GameObject*> posts;
+  std::vector<ContactRecorder*> logs;
+  for (int i = 0; i < kPosts; ++i) {
+    posts.push_back(box("Post" + std::to_string(i), {3.0f * i, 1, 0}, {1, 2, 1}));
+    logs.push_back(box("Sensor" + std::to_string(i), {3.0f * i, 1, 10}, {2, 2, 2}, true)
+                       ->add<ContactRecorder>());
+  }
+  steps(1);
+  const std::size_t registered = physics().collider_count();
+  std::vector<bool> was_in(kPosts, false);
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::vector<std::size_t> heard;
+    for (int i = 0; i < kPosts; ++i) {
+      engine::Collider* c = posts[i]->get<engine::Collider>();
+      const bool toggled = i % 4 == round;
+      if (toggled) c->set_enabled(false);
+      c->set_enabled(i % 3 != round % 3);
+      // In its sensor on even rounds, out of it on odd ones.
+      posts[i]->transform().set_position({3.0f * i, 1, round % 2 ? 0.0f : 10.0f});
+      heard.push_back(logs[i]->events.size());
+    }
+    steps(1);
+    EXPECT_EQ(physics().collider_count(), registered - 4);
+    for (int i = 0; i < kPosts; ++i) {
+      const std::string name = posts[i]->name();
+      SCOPED_TRACE(name);
+      const bool on = i % 3 != round % 3;
+      const Vec3 at = posts[i]->transform().position();
+      engine::RaycastHit hit;
+      const bool found = physics().raycast(at + Vec3(0, 5, 0), {0, -1, 0}, 10, hit) &&
+                         hit.game_object() == posts[i];
+      EXPECT_EQ(found, on);
+      // Off and on again it is a new collider to its sensor.
+      const bool in = on && round % 2 == 0;
+      std::vector<std::string> expected;
+      if (in) expected.push_back((was_in[i] && i % 4 != round ? "stay:" : "enter:") + name);
+      if (!in && on && was_in[i] && i % 4 != round) expected.push_back("exit:" + name);
+      EXPECT_EQ(std::vector<std::string>(logs[i]->events.begin() + heard[i], logs[i]->events.end()),
+                expected);
+      was_in[i] = in;
+    }
+  }
+}
+
 TEST_F(Triggers, DestroyedColliderReportsNoExit) {
   auto* log = box("Volume", {0, 1, 0}, {3, 3, 3}, true)->add<ContactRecorder>();
   engine::GameObject* hero = capsule("Hero", {0, 0, 0});
