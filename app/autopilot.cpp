@@ -347,15 +347,16 @@ void Autopilot::play() {
   // The guards stand down the moment the hero falls, so what brought him down
   // is what the screen showed the frame before.
   if (auto* health = hero->get<HealthController>(); health && health->health > 0)
-    last_alive_ = sight(*hero);
+    look_around(*hero, last_alive_);
   if (follow_lesson(*hero)) return;
   if (props(*hero)) return;
-  if (rides(*hero)) return;
+  // Where the arrow points, looked up once for the rest of the frame's choices.
+  GameObject* target = arrow_target(*hero);
+  if (rides(*hero, target)) return;
   if (story_holds(*hero)) return;
   if (story_shot(*hero)) return;
   if (riot(*hero)) return;
   if (survival(*hero, guard, guard_d)) return;
-  GameObject* target = arrow_target(*hero);
   if (shoot(*hero, target ? nullptr : guard)) return;
   if (doors(*hero)) return;
   if (hero_actions(*hero)) return;
@@ -452,7 +453,9 @@ void Autopilot::walk_to(GameObject& hero, Vec3 goal, const std::string& name, bo
     dir = (sidesteps_ % 2 ? side : side * -1.0f) + flat(dir) * -0.3f;
   }
   steer(dir, careful ? kWalk : kRun);
-  doing_ = "walking to " + name + ", " + metres(remaining) + " to go" + through_;
+  // Put together in place: this runs every frame of a walk.
+  doing_.assign("walking to ").append(name).append(", ").append(metres(remaining));
+  doing_.append(" to go").append(through_);
 }
 
 std::string Autopilot::loss_note() const {
@@ -466,27 +469,31 @@ std::string Autopilot::loss_note() const {
 std::string Autopilot::situation() const {
   GameObject* hero = world_.find_with_tag(Constants::MORLUN_TAG_PLAYER);
   if (!hero) return doing_.empty() ? "idle" : doing_;
-  return describe(sight(*hero));
+  Sight s;
+  look_around(*hero, s);
+  return describe(s);
 }
 
-Autopilot::Sight Autopilot::sight(GameObject& hero) const {
-  Sight s;
+void Autopilot::look_around(GameObject& hero, Sight& s) const {
+  // Written over the last frame's, so its texts keep their storage.
   s.seen = true;
   s.doing = doing_;
   s.trouble = trouble_;
   s.at = hero.transform().position();
+  s.alert_near = 0;
   for (GameObject* g : world_.find_all_with_tag(Constants::MORLUN_TAG_ENEMY)) {
     auto* brain = g->get<AIController>();
     if (alive(*g) && brain && brain->isAlert &&
         flat_distance(g->transform().position(), s.at) < kHeatReach)
       ++s.alert_near;
   }
+  s.has_health = false;
+  s.health = s.total_health = 0;
   if (auto* health = hero.get<HealthController>()) {
     s.has_health = true;
     s.health = health->health;
     s.total_health = health->totalHealth;
   }
-  return s;
 }
 
 std::string Autopilot::describe(const Sight& sight) {

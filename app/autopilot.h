@@ -164,8 +164,9 @@ class Autopilot {
 
   // --- the props that carry the hero (autopilot_lift.cpp) ------------------------------
   // Lift up and escalator down to a hint on another floor, the ladder down,
-  // a push at a crate; true when that took the frame.
-  bool rides(engine::GameObject& hero);
+  // a push at a crate; true when that took the frame. `target` is where the
+  // guiding arrow points.
+  bool rides(engine::GameObject& hero, engine::GameObject* target);
 
   // --- level stories (autopilot_story.cpp) ------------------------------------------
   // Waits while a story holds the hero and walks to what it left for him;
@@ -282,7 +283,7 @@ class Autopilot {
     bool has_health = false;
     float health = 0, total_health = 0;
   };
-  Sight sight(engine::GameObject& hero) const;
+  void look_around(engine::GameObject& hero, Sight& into) const;
   static std::string describe(const Sight& sight);
   Sight last_alive_;  // the last frame the hero stood
 };

@@ -63,7 +63,7 @@ bool serves(const LiftController& l) {
 
 }  // namespace
 
-bool Autopilot::rides(GameObject& hero) {
+bool Autopilot::rides(GameObject& hero, GameObject* target) {
   const Vec3 at = hero.transform().position();
   GameObject* carrier = world_.find_with_tag(Constants::TAG_PLAYER_POSITION);
   auto* ride = hero.get<PlayerLiftController>();
@@ -105,7 +105,6 @@ bool Autopilot::rides(GameObject& hero) {
         can_tap("PushButton"))
       tap("PushButton");
 
-  GameObject* target = arrow_target(hero);
   if (!target) return false;
   const float rise = target->transform().position().y - at.y;
   if (rise > kOtherFloor && landing) {
