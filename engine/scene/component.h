@@ -78,6 +78,10 @@ class Component {
     kCollisionExit = 1 << 9,
   };
   bool lacks(Callback c) const { return (empty_callbacks_ & c) != 0; }
+  // The callbacks the class leaves to the empty base bodies, known from its
+  // type alone, so a component that never gets to run one (disabled, on an
+  // inactive object, not started yet) is passed by from the start as well.
+  virtual std::uint16_t inherited_callbacks() const { return 0; }
 
   // Application events (focus lost and regained, quit), distinct from the game's own pause.
   virtual void on_application_pause(bool /*paused*/) {}
@@ -134,6 +138,61 @@ class Component {
 };
 
 namespace detail {
+// True when T's `member` is still Component's own, so T does not override it.
+// An override T keeps out of reach answers false: the callback is then
+// called, and its bit set the first time it turns out empty.
+template <class T, class M>
+constexpr bool keeps(M Component::* /*base*/, M T::* /*member*/) {
+  return false;
+}
+template <class T, class M>
+constexpr bool keeps(M Component::* /*base*/, M Component::* /*member*/) {
+  return true;
+}
+template <class T>
+constexpr std::uint16_t inherited_callbacks() {
+  std::uint16_t m = 0;
+  if constexpr (requires { requires keeps<T, void()>(&Component::fixed_update, &T::fixed_update); })
+    m |= Component::kFixedUpdate;
+  if constexpr (requires { requires keeps<T, void()>(&Component::update, &T::update); })
+    m |= Component::kUpdate;
+  if constexpr (requires { requires keeps<T, void()>(&Component::late_update, &T::late_update); })
+    m |= Component::kLateUpdate;
+  if constexpr (requires { requires keeps<T, void()>(&Component::on_gui, &T::on_gui); })
+    m |= Component::kOnGui;
+  if constexpr (requires {
+                  requires keeps<T, void(Collider&)>(&Component::on_trigger_enter,
+                                                     &T::on_trigger_enter);
+                })
+    m |= Component::kTriggerEnter;
+  if constexpr (requires {
+                  requires keeps<T, void(Collider&)>(&Component::on_trigger_stay,
+                                                     &T::on_trigger_stay);
+                })
+    m |= Component::kTriggerStay;
+  if constexpr (requires {
+                  requires keeps<T, void(Collider&)>(&Component::on_trigger_exit,
+                                                     &T::on_trigger_exit);
+                })
+    m |= Component::kTriggerExit;
+  if constexpr (requires {
+                  requires keeps<T, void(const Collision&)>(&Component::on_collision_enter,
+                                                            &T::on_collision_enter);
+                })
+    m |= Component::kCollisionEnter;
+  if constexpr (requires {
+                  requires keeps<T, void(const Collision&)>(&Component::on_collision_stay,
+                                                            &T::on_collision_stay);
+                })
+    m |= Component::kCollisionStay;
+  if constexpr (requires {
+                  requires keeps<T, void(const Collision&)>(&Component::on_collision_exit,
+                                                            &T::on_collision_exit);
+                })
+    m |= Component::kCollisionExit;
+  return m;
+}
+
 template <class T>
 struct ArgOf;
 template <class C, class R>
@@ -206,6 +265,11 @@ class Behaviour : public Base {
     } else {
       return Base::has_method(name);
     }
+  }
+  std::uint16_t inherited_callbacks() const override {
+    // A subclass that skipped its own Behaviour may override what Derived
+    // does not: nothing is known of it from here.
+    return typeid(*this) == typeid(Derived) ? detail::inherited_callbacks<Derived>() : 0;
   }
   std::unique_ptr<Component> clone() const override {
     if constexpr (std::is_abstract_v<Derived>) {

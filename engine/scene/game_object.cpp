@@ -110,6 +110,7 @@ void GameObject::remember(const std::type_info* type, Component* component, void
 void GameObject::attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
   c->slot_ = static_cast<int>(components_.size());
+  c->empty_callbacks_ |= c->inherited_callbacks();
   Component& ref = *c;
   components_.push_back(std::move(c));
   forget_lookups();

@@ -315,6 +315,40 @@ TEST_F(FrameOrderTest, OverriddenCallbacksLandEveryFrameBesideEmptyOnes) {
   }
 }
 
+// What a class leaves empty is known from its type as soon as it is added;
+// a class whose overrides cannot be seen from its type (one that skipped its
+// own Behaviour, one that keeps its override private) is called all the same.
+TEST_F(FrameOrderTest, CallbacksAClassCannotBeSeenToOverrideStillLand) {
+  using engine::Component;
+  struct Quiet : engine::Behaviour<Quiet> {};
+  struct Sneaky : Quiet {
+    void update() override { trace("sneaky"); }
+  };
+  class Private : public engine::Behaviour<Private> {
+    void late_update() override { trace("private"); }
+  };
+  struct Toucher : engine::Behaviour<Toucher> {
+    void on_trigger_enter(engine::Collider&) override {}
+  };
+  auto* obj = make("a");
+  auto* quiet = obj->add<Quiet>();
+  auto* sneaky = obj->add<Sneaky>();
+  auto* hidden = obj->add<Private>();
+  auto* toucher = obj->add<Toucher>();
+  for (auto bit : {Component::kFixedUpdate, Component::kUpdate, Component::kLateUpdate,
+                   Component::kOnGui, Component::kTriggerEnter, Component::kCollisionExit})
+    EXPECT_TRUE(quiet->lacks(bit)) << bit;
+  EXPECT_FALSE(sneaky->lacks(Component::kUpdate));
+  EXPECT_FALSE(hidden->lacks(Component::kLateUpdate));
+  EXPECT_FALSE(toucher->lacks(Component::kTriggerEnter));
+  EXPECT_TRUE(toucher->lacks(Component::kTriggerStay));
+  EXPECT_TRUE(toucher->lacks(Component::kUpdate));
+  for (int i = 0; i < 2; ++i) {
+    frames(1);
+    EXPECT_EQ(take(), (V{"sneaky", "private"})) << "frame " << i + 1;
+  }
+}
+
 // The update pass follows the objects in the order they were made, and each
 // object's components in the order they were added, while objects and
 // components come and go between frames and during the pass itself.
