@@ -108,6 +108,8 @@ Vec3 sweep_root_motion(const GameObject& mover, Vec3 delta, const RootMotionBody
                        std::vector<RootMotionHit>* hits) {
   PhysicsWorld* physics = mover.world().find_service<PhysicsWorld>();
   if (!physics || delta.sqr_length() <= 0) return delta;
+  // Nothing moves between the casts below: one sync serves them all.
+  PhysicsWorld::QueryScope scope(*physics);
   Sweeper sweeper(*physics, mover, hits);
   const Transform& t = mover.transform();
   const Vec3 up = t.up();

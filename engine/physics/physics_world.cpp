@@ -738,6 +738,15 @@ struct PhysicsWorld::Impl {
     empty_slots = 0;
   }
 
+  int query_scopes = 0;
+  bool scope_synced = false;
+
+  void query_sync() {
+    if (query_scopes > 0 && scope_synced) return;
+    sync();
+    scope_synced = query_scopes > 0;
+  }
+
   void sync() {
     close_slots();
     if (owner.layers_.version() != layer_version) {
@@ -1551,7 +1560,7 @@ Rigidbody* PhysicsWorld::attached_body(const Collider& c) const {
 
 bool PhysicsWorld::raycast(Vec3 origin, Vec3 dir, float max_dist, RaycastHit& hit,
                            std::uint32_t mask, QueryTriggers triggers) {
-  impl_->sync();
+  impl_->query_sync();
   auto hits = impl_->ray(origin, dir, max_dist, mask, triggers, false);
   if (hits.empty()) return false;
   hit = hits.front();
@@ -1575,22 +1584,30 @@ bool PhysicsWorld::linecast(Vec3 from, Vec3 to, RaycastHit& hit, std::uint32_t m
 std::vector<RaycastHit> PhysicsWorld::raycast_all(Vec3 origin, Vec3 dir, float max_dist,
                                                   std::uint32_t mask, QueryTriggers triggers,
                                                   const GameObject* caster) {
-  impl_->sync();
+  impl_->query_sync();
   return impl_->ray(origin, dir, max_dist, mask, triggers, true,
                     caster ? &caster->transform() : nullptr);
+}
+
+PhysicsWorld::QueryScope::QueryScope(PhysicsWorld& physics) : physics_(physics) {
+  ++physics_.impl_->query_scopes;
+}
+
+PhysicsWorld::QueryScope::~QueryScope() {
+  if (--physics_.impl_->query_scopes == 0) physics_.impl_->scope_synced = false;
 }
 
 bool PhysicsWorld::sphere_cast(Vec3 origin, float radius, Vec3 dir, float max_dist, RaycastHit& hit,
                                std::uint32_t mask, QueryTriggers triggers,
                                const GameObject* caster) {
-  impl_->sync();
+  impl_->query_sync();
   return impl_->sweep_sphere(origin, radius, dir, max_dist, hit, mask, triggers,
                              caster ? &caster->transform() : nullptr);
 }
 
 std::vector<Collider*> PhysicsWorld::overlap_sphere(Vec3 center, float radius, std::uint32_t mask,
                                                     QueryTriggers triggers) {
-  impl_->sync();
+  impl_->query_sync();
   std::vector<Collider*> out;
   if (!(radius >= 0)) return out;
   for (ColliderEntry* e : impl_->overlap(center, radius, mask, triggers))

@@ -69,6 +69,20 @@ class PhysicsWorld : public Service {
   bool check_sphere(Vec3 center, float radius, std::uint32_t mask = kAllLayers,
                     QueryTriggers triggers = QueryTriggers::Ignore);
 
+  // While one is alive, the queries share the sync the first of them makes:
+  // for a caller that asks several questions of a world it leaves unchanged
+  // in between (a mover sweeping its path).
+  class QueryScope {
+   public:
+    explicit QueryScope(PhysicsWorld& physics);
+    ~QueryScope();
+    QueryScope(const QueryScope&) = delete;
+    QueryScope& operator=(const QueryScope&) = delete;
+
+   private:
+    PhysicsWorld& physics_;
+  };
+
   void ignore_collision(Collider& a, Collider& b, bool ignore = true);
   bool is_ignoring(const Collider& a, const Collider& b) const;
 

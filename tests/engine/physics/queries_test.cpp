@@ -51,6 +51,26 @@ TEST_F(Queries, WallThatMovesAwayByTransformNoLongerBlocks) {
   EXPECT_EQ(hit.game_object(), hero);
 }
 
+TEST_F(Queries, AWallMovedAfterAQueryScopeClosesIsSeenByTheNextRay) {
+  engine::GameObject* wall = box("Wall", {0, 1, 5}, {4, 3, 0.3f});
+  engine::RaycastHit hit;
+  {
+    engine::PhysicsWorld::QueryScope outer(physics());
+    engine::PhysicsWorld::QueryScope inner(physics());
+    ASSERT_TRUE(eye_ray(hit));
+    EXPECT_EQ(hit.game_object(), wall);
+  }
+  {  // A scope opened later syncs again at its first query.
+    engine::PhysicsWorld::QueryScope scope(physics());
+    wall->transform().set_position({20, 1, 5});
+    ASSERT_TRUE(eye_ray(hit));
+    EXPECT_EQ(hit.game_object(), hero);
+  }
+  wall->transform().set_position({0, 1, 5});
+  ASSERT_TRUE(eye_ray(hit));
+  EXPECT_EQ(hit.game_object(), wall) << "no scope left open: each query syncs";
+}
+
 TEST_F(Queries, TriggersOnlyWhenAskedAndAllHitsNearestFirst) {
   engine::RaycastHit hit;
   ASSERT_TRUE(physics().raycast(eye, Vec3::forward(), 30, hit, engine::kDefaultRaycastLayers,
