@@ -16,6 +16,11 @@ std::vector<Slot>& table() {
   static std::vector<Slot> t(1);  // index 0 is never used
   return t;
 }
+// The table as lookups read it: every handle read goes through here, and
+// these plain words need no check that the table above has been made yet.
+// Both are set again whenever the table grows.
+const Slot* g_slots = nullptr;
+std::uint32_t g_slot_count = 0;
 std::vector<std::uint32_t>& free_slots() {
   static std::vector<std::uint32_t> f;
   return f;
@@ -32,6 +37,8 @@ ObjectId register_object(GameObject* g) {
   } else {
     index = static_cast<std::uint32_t>(t.size());
     t.push_back({});
+    g_slots = t.data();
+    g_slot_count = static_cast<std::uint32_t>(t.size());
   }
   t[index].object = g;
   return {index, t[index].generation};
@@ -46,9 +53,8 @@ void unregister_object(ObjectId id) {
 }
 
 GameObject* lookup_object(ObjectId id) {
-  auto& t = table();
-  if (id.index == 0 || id.index >= t.size()) return nullptr;
-  const Slot& s = t[id.index];
+  if (id.index == 0 || id.index >= g_slot_count) return nullptr;
+  const Slot& s = g_slots[id.index];
   return s.generation == id.generation ? s.object : nullptr;
 }
 
