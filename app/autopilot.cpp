@@ -1,4 +1,5 @@
 #include "app/autopilot.h"
+#include "app/autopilot_ground.h"
 
 #include <cmath>
 #include <cstdio>
@@ -48,13 +49,6 @@ constexpr float kHeatReach = 5.0f;  // the heat meter counts alert guards this c
 // in the order a player would look for them.
 const char* const kMenuButtons[] = {"AcceptBtn", "Proceed", "ComingSoonClose", "PlayBn",
                                     "Play",      "PlayBtn", "LevelWindow"};
-
-Vec3 flat(Vec3 v) {
-  return {v.x, 0, v.z};
-}
-float flat_distance(Vec3 a, Vec3 b) {
-  return flat(a - b).length();
-}
 
 std::string metres(float m) {
   char buf[32];

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/autopilot.h"
+#include "app/autopilot_ground.h"
 #include "core/constants.h"
 #include "engine/input/input_driver.h"
 #include "engine/scene/game_object.h"
@@ -23,12 +24,6 @@ constexpr float kClimbStick = 0.6f;     // above the climb's dead zone
 constexpr float kAnchorReached = 0.6f;  // close enough to grab from
 constexpr float kOtherLevel = 1.5f;     // a goal this much higher or lower needs a climb
 constexpr double kUnlockWait = 3.5;     // the unlock gives the controls back after 3 s
-
-float flatDistance(Vec3 a, Vec3 b) {
-  Vec3 d = a - b;
-  d.y = 0;
-  return d.length();
-}
 
 Vec3 anchor(const GameObject& ladder, const char* name) {
   engine::Transform* t = ladder.transform().find(name);
@@ -100,7 +95,7 @@ bool Autopilot::climb_tour(GameObject& hero) {
   // The goal is on the other level: climb from the anchor on this one.
   const Vec3 from = tour_step_ == 0 ? foot : top;
   const std::string name = tour_step_ == 0 ? "the ladder's foot" : "the ladder's top";
-  if (flatDistance(from, at) > kAnchorReached || !can_tap("LadderButton")) {
+  if (flat_distance(from, at) > kAnchorReached || !can_tap("LadderButton")) {
     walk_to(hero, from, name, true);
     return true;
   }

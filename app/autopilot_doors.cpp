@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/autopilot.h"
+#include "app/autopilot_ground.h"
 #include "core/constants.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -49,10 +50,6 @@ struct Job {
   float reach = 0;              // how far from it he stands
   GameObject* fetch = nullptr;  // the tool he must pick up first
 };
-
-Vec3 flat(Vec3 v) {
-  return {v.x, 0, v.z};
-}
 
 bool held(GameObject& g) {
   auto* body = g.get<engine::Rigidbody>();

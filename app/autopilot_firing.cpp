@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "app/autopilot.h"
+#include "app/autopilot_ground.h"
 #include "combat/fire_controller.h"
 #include "combat/gun_fire.h"
 #include "combat/health_controller.h"
@@ -43,17 +44,6 @@ constexpr double kLongestBout = 2.0;  // the heat meter takes 5 s to fill
 constexpr double kHolstered = 5.0;    // and the gun stays away this long
 constexpr double kTapEvery = 0.35;
 constexpr double kSettle = 0.1;
-
-float flat_distance(Vec3 a, Vec3 b) {
-  Vec3 d = a - b;
-  d.y = 0;
-  return d.length();
-}
-
-bool standing(GameObject& g) {
-  auto* h = g.get<HealthController>();
-  return h && h->health > 0 && !h->isEnemyDead;
-}
 
 // A frozen guard is no threat, and some cannot be hurt by a round at all.
 bool hurtable(GameObject& g) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/autopilot.h"
+#include "app/autopilot_ground.h"
 #include "core/constants.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/scene/game_object.h"
@@ -30,10 +31,6 @@ constexpr float kStepWait = 0.6f;      // stands this close to the escalator's t
 constexpr float kNearby = 30.0f;       // a walk this long or shorter is in his part of the compound
 constexpr float kInsideCrate = 0.8f;   // the crate's volume reaches this far from its middle
 constexpr float kLandingReach = 2.5f;  // the landing's doors are opening for him
-
-float flat(Vec3 a, Vec3 b) {
-  return std::hypot(a.x - b.x, a.z - b.z);
-}
 
 // A walk starts on the mesh within a few metres of where he stands and ends
 // within a metre of where it goes, so it is never shorter than the straight
@@ -72,11 +69,11 @@ bool Autopilot::rides(GameObject& hero, GameObject* target) {
       ride && (ride->isPlayerEntering || (ride->FwdButton && ride->FwdButton->active_self()));
   LiftController* landing = nullptr;
   for (LiftController* l : world_.find_objects_of_type<LiftController>())
-    if (serves(*l) && (!landing || flat(l->transform().position(), at) <
-                                       flat(landing->transform().position(), at)))
+    if (serves(*l) && (!landing || flat_distance(l->transform().position(), at) <
+                                       flat_distance(landing->transform().position(), at)))
       landing = l;
   const bool doors = landing && !Constants::enableControls &&
-                     flat(landing->transform().position(), at) < kLandingReach;
+                     flat_distance(landing->transform().position(), at) < kLandingReach;
   if (carried || riding || doors) {
     let_go();
     if (can_tap("LiftFastForwardButton")) tap("LiftFastForwardButton");
@@ -101,7 +98,7 @@ bool Autopilot::rides(GameObject& hero, GameObject* target) {
   }
 
   for (PushObjects* crate : world_.find_objects_of_type<PushObjects>())
-    if (crate->flag && flat(crate->transform().position(), at) < kInsideCrate &&
+    if (crate->flag && flat_distance(crate->transform().position(), at) < kInsideCrate &&
         can_tap("PushButton"))
       tap("PushButton");
 
@@ -117,7 +114,7 @@ bool Autopilot::rides(GameObject& hero, GameObject* target) {
       if (!p->isPlayerEntryPoint) continue;
       const Vec3 top = p->transform().position();
       if (std::abs(top.y - at.y) > kOtherFloor) continue;
-      if (flat(top, at) < kStepWait) {
+      if (flat_distance(top, at) < kStepWait) {
         let_go();
         doing_ = "waiting for an escalator step";
         return true;

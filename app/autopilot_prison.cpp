@@ -5,6 +5,7 @@
 // prisoner fell. In level 11, once the cell block's lock has given and his
 // controls are back, he buys a guard off with the bribe button, once.
 #include "app/autopilot.h"
+#include "app/autopilot_ground.h"
 #include "combat/health_controller.h"
 #include "core/constants.h"
 #include "enemies/ai_controller.h"
@@ -27,12 +28,6 @@ using engine::Vec3;
 // Close enough that the rounds clear the door frames with room to spare.
 constexpr float kShootFrom = 4.5f;
 
-float flatDistance(Vec3 a, Vec3 b) {
-  Vec3 d = a - b;
-  d.y = 0;
-  return d.length();
-}
-
 // Where a round should land: the middle of what stops it.
 Vec3 mark(GameObject& o) {
   auto* solid = o.get<engine::Collider>();
@@ -53,11 +48,6 @@ GameObject* storyMark(engine::World& world) {
         lock && lock->health > 0)
       return &lock->game_object();
   return nullptr;
-}
-
-bool standing(GameObject& g) {
-  auto* h = g.get<HealthController>();
-  return h && h->health > 0 && !h->isEnemyDead;
 }
 
 // Level 4's prisoner with the key, once his room is open and until the key is taken.
@@ -91,7 +81,7 @@ bool Autopilot::story_shot(GameObject& hero) {
   // The gun the door taught him does for the prisoner too, once he is in sight.
   GameObject* prisoner = keyPrisoner(world_);
   if (!prisoner ||
-      flatDistance(prisoner->transform().position(), hero.transform().position()) > kShootFrom ||
+      flat_distance(prisoner->transform().position(), hero.transform().position()) > kShootFrom ||
       !clear_line(hero, *prisoner))
     return false;
   let_go();

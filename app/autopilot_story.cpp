@@ -2,6 +2,7 @@
 // (a jammed stick is not being stuck); once he is free, what the story left
 // for him comes before the level's hints, as a player would take it.
 #include "app/autopilot.h"
+#include "app/autopilot_ground.h"
 #include "core/constants.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_mesh.h"
@@ -20,13 +21,6 @@ engine::GameObject* waiting(engine::World& world, const std::string& tag) {
   if (!o) return nullptr;
   auto* c = o->get<engine::Collider>();
   return c && c->enabled() ? o : nullptr;
-}
-
-engine::Vec3 flat(engine::Vec3 v) {
-  return {v.x, 0, v.z};
-}
-float flat_distance(engine::Vec3 a, engine::Vec3 b) {
-  return flat(a - b).length();
 }
 
 }  // namespace
