@@ -2,8 +2,6 @@
 
 #include <btBulletCollisionCommon.h>
 
-#include <algorithm>
-
 #include "engine/physics/shape_geometry.h"
 
 namespace engine::detail {
@@ -11,16 +9,16 @@ namespace engine::detail {
 std::unique_ptr<btCollisionShape> convex_shape(const ShapeDesc& d) {
   switch (d.kind) {
     case ShapeKind::Box: {
-      btVector3 h(std::max(d.half.x, 1e-4f), std::max(d.half.y, 1e-4f), std::max(d.half.z, 1e-4f));
-      auto box = std::make_unique<btBoxShape>(h);
+      const Vec3 h = built_half(d);
+      auto box = std::make_unique<btBoxShape>(btVector3(h.x, h.y, h.z));
       // A thin wall keeps its thickness: the margin lies inside the box.
       box->setMargin(box_margin(d));
       return box;
     }
     case ShapeKind::Sphere:
-      return std::make_unique<btSphereShape>(std::max(d.world_radius, 1e-4f));
+      return std::make_unique<btSphereShape>(built_radius(d));
     case ShapeKind::Capsule: {
-      float r = std::max(d.world_radius, 1e-4f), h = d.half_segment * 2;
+      float r = built_radius(d), h = d.half_segment * 2;
       if (d.axis == 0) return std::make_unique<btCapsuleShapeX>(r, h);
       if (d.axis == 2) return std::make_unique<btCapsuleShapeZ>(r, h);
       return std::make_unique<btCapsuleShape>(r, h);

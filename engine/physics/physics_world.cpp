@@ -959,12 +959,18 @@ struct PhysicsWorld::Impl {
       auto* eb = static_cast<ColliderEntry*>(ob->getUserPointer());
       if (!ea->trigger && !eb->trigger) continue;
       if (ea->parked || eb->parked) continue;
+      // A pair that may not report (one hierarchy, ignored, layers apart)
+      // gets no shape test: such pairs tend to move together, so a kept
+      // answer would seldom serve them.
       bool hit = false;
       if (!recall_overlap(pairs[i], *oa, *ob, hit)) {
+        if (!pair_reportable(*ea, *eb)) continue;
         hit = shapes_overlap(*oa, *ob, *ea, *eb);
         remember_overlap(pairs[i], *oa, *ob, hit);
+        if (!hit) continue;
+      } else if (!hit || !pair_reportable(*ea, *eb)) {
+        continue;
       }
-      if (!hit || !pair_reportable(*ea, *eb)) continue;
       if (ea->id > eb->id) std::swap(ea, eb);
       now.push_back({pair_key(ea->id, eb->id), ea, eb});
     }

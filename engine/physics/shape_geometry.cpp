@@ -473,18 +473,6 @@ int box_capsule(const ShapeDesc& box, const ShapeDesc& cap) {
 constexpr float kBreakingShare = 0.02f;
 constexpr float kCoreSlack = 1e-3f;
 
-// The physics shape's least half extent, as the shape builder clamps it.
-constexpr float kLeastHalf = 1e-4f;
-
-Vec3 built_half(const ShapeDesc& d) {
-  return {std::max(d.half.x, kLeastHalf), std::max(d.half.y, kLeastHalf),
-          std::max(d.half.z, kLeastHalf)};
-}
-
-float built_radius(const ShapeDesc& d) {
-  return std::max(d.world_radius, kLeastHalf);
-}
-
 // The radius of the sphere round the shape's own box, which scales the breaking distance.
 float bounding_radius(const ShapeDesc& d) {
   if (d.kind == ShapeKind::Box) return built_half(d).length();
@@ -565,6 +553,18 @@ int box_capsule_cores(const ShapeDesc& box, const ShapeDesc& cap) {
 }
 
 }  // namespace
+
+// The physics shape's least half extent.
+constexpr float kLeastHalf = 1e-4f;
+
+Vec3 built_half(const ShapeDesc& d) {
+  return {std::max(d.half.x, kLeastHalf), std::max(d.half.y, kLeastHalf),
+          std::max(d.half.z, kLeastHalf)};
+}
+
+float built_radius(const ShapeDesc& d) {
+  return std::max(d.world_radius, kLeastHalf);
+}
 
 int plain_overlap(const ShapeDesc& a, const ShapeDesc& b) {
   if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Box) return box_box(a, b);

@@ -63,6 +63,10 @@ bool overlaps(const ShapeDesc& a, const ShapeDesc& b, bool* exact);
 // it leaves, the one near contact in the general test's own terms.
 int plain_overlap(const ShapeDesc& a, const ShapeDesc& b);
 int near_overlap(const ShapeDesc& a, const ShapeDesc& b);
+// The half extents and radius the physics shape is built with: never quite
+// zero, so a flat collider still makes a shape.
+Vec3 built_half(const ShapeDesc& d);
+float built_radius(const ShapeDesc& d);
 // The margin the physics shape of a box keeps inside its faces.
 float box_margin(const ShapeDesc& d);
 void append_triangles(const ShapeDesc& d, std::vector<Vec3>& verts, std::vector<int>& tris);
