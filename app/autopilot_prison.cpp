@@ -50,12 +50,16 @@ GameObject* storyMark(engine::World& world) {
   return nullptr;
 }
 
-// Level 4's prisoner with the key, once his room is open and until the key is taken.
+// Level 4, once the prisoner's room is open and until the key is taken.
+bool keyHuntOpen() {
+  return Constants::Selected_Level == StopPlayerToOpenDoor::kLevel &&
+         !StopPlayerToOpenDoor::isPlayerHasKey &&
+         StopPlayerToOpenDoor::hintCount > StopPlayerToOpenDoor::kSwapAtHint;
+}
+
+// Level 4's prisoner with the key, while the hunt for it is open.
 GameObject* keyPrisoner(engine::World& world) {
-  if (Constants::Selected_Level != StopPlayerToOpenDoor::kLevel ||
-      StopPlayerToOpenDoor::isPlayerHasKey ||
-      StopPlayerToOpenDoor::hintCount <= StopPlayerToOpenDoor::kSwapAtHint)
-    return nullptr;
+  if (!keyHuntOpen()) return nullptr;
   for (GameObject* g : world.find_all_with_tag(Constants::MORLUN_TAG_ENEMY)) {
     auto* brain = g->get<AIController>();
     if (brain && brain->have_key && standing(*g)) return g;
@@ -103,9 +107,7 @@ bool Autopilot::prison(GameObject& hero) {
     doing_ = "buying a guard off";
     return true;
   }
-  if (level != StopPlayerToOpenDoor::kLevel || StopPlayerToOpenDoor::isPlayerHasKey ||
-      StopPlayerToOpenDoor::hintCount <= StopPlayerToOpenDoor::kSwapAtHint)
-    return false;
+  if (!keyHuntOpen()) return false;
   if (GameObject* key = world_.find_with_tag("Key")) {
     walk_to(hero, key->transform().position(), "the prisoner's key", false);
     return true;

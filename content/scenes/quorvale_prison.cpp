@@ -9,14 +9,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level_content/door_open_with_gun.h"
+#include "level_content/played_on_level.h"
 #include "level_content/prison_door_open_cinematics.h"
 #include "level_content/prisoners_escape_from_prison.h"
 #include "level_content/shout_script.h"
-#include "level_content/shown_in_level.h"
 #include "level_content/stop_player.h"
 #include "level_content/stop_player_to_open_door.h"
+#include "level_flow/hud_script.h"
 #include "player/controller_3d_example.h"
-#include "player/follow.h"
 
 namespace content {
 
@@ -48,21 +48,14 @@ GameObject* leaf(Story& k, GameObject& parent, const char* name, Vec3 hinge) {
 }
 
 GameObject* hudItems(engine::World& world) {
-  GameObject* canvas = world.find("HUDCanvas");
-  engine::Transform* items = canvas ? canvas->transform().find("HudItems") : nullptr;
-  return items ? &items->game_object() : nullptr;
+  auto* hud = world.find_object_of_type<HudScript>();
+  return hud ? hud->hudItems.get() : nullptr;
 }
 
 GameObject* hudItem(engine::World& world, const char* name) {
   GameObject* items = hudItems(world);
   engine::Transform* t = items ? items->transform().find(name) : nullptr;
   return t ? &t->game_object() : nullptr;
-}
-
-GameObject* playerCamera(engine::World& world) {
-  auto* rig = world.find_object_of_type<Follow>();
-  auto* cam = rig ? rig->game_object().get_in_children<engine::Camera>() : nullptr;
-  return cam ? &cam->game_object() : nullptr;
 }
 
 // Wing 4: the hero's room is the west one of the three on the north side of
@@ -121,7 +114,7 @@ void level11(Story& k, GameObject& root) {
   GameObject* cam = k.at(*stage, "CellBlockCamera", {53, 6, 26}, false);
   cam->add<engine::Camera>();
   cine->cinematicCam = cam;
-  cine->playerCam = playerCamera(k.world);
+  if (auto* own = k.player_camera()) cine->playerCam = &own->game_object();
   cine->camTarget = k.at(*stage, "CellBlockCameraOver", {61, 9, 33});
   GameObject* back = k.at(*stage, "CellBlockGathering", {61, 1.6f, 34.5f});
   back->transform().set_euler_angles({10, 180, 0});
@@ -149,7 +142,7 @@ void level11(Story& k, GameObject& root) {
   GameObject* items = hudItems(k.world);
   if (!items) return;
   GameObject* button = k.world.create("BribeButton", &items->transform());
-  button->add<ShownInLevel>()->level = PrisonDoorOpenCinematics::kLevel;
+  button->add<PlayedOnLevel>()->level = PrisonDoorOpenCinematics::kLevel;
   button->add<engine::Image>();
   auto* bribe = button->add<shoutScript>();
   button->add<engine::Button>()->bind(bribe, "OnShoutPressed");

@@ -151,9 +151,7 @@ void level9(Story& k, GameObject& root) {
   love->heartParticle =
       k.at(k.hero, "HeroHearts", k.hero.transform().transform_point({0, 2.2f, 0}), false);
   love->camFade = k.at(*stage, "HostelFade", {})->add<engine::ScreenFader>();
-  if (auto* rig = k.world.find_object_of_type<Follow>())
-    if (auto* cam = rig->game_object().get_in_children<engine::Camera>())
-      love->playerCam = &cam->game_object();
+  if (auto* cam = k.player_camera()) love->playerCam = &cam->game_object();
 }
 
 void level7(Story& k, GameObject& root) {
@@ -311,9 +309,7 @@ void level18(Story& k, GameObject& root) {
 
   cine->playerMesh = k.at(k.hero, "HeroBody", k.hero.transform().position());
   cine->playerMesh->add<engine::MeshRenderer>();
-  if (auto* rig = k.world.find_object_of_type<Follow>())
-    if (auto* own = rig->game_object().get_in_children<engine::Camera>())
-      cine->playerCam = &own->game_object();
+  if (auto* own = k.player_camera()) cine->playerCam = &own->game_object();
   cine->HUD = k.world.find("HUDCanvas");
   cine->hudScript = k.world.find_object_of_type<HudScript>();
   // Beside the intro, not on it: the fade back in outlasts the intro's object.
@@ -342,8 +338,7 @@ void level16(Story& k, GameObject& root) {
   tower->playerAgent = k.hero.get<engine::NavMeshAgent>();
   tower->playerAnimator = k.hero.get<engine::Animator>();
   tower->playerObj = &k.hero;
-  if (auto* rig = k.world.find_object_of_type<Follow>())
-    tower->playerCam = rig->game_object().get_in_children<engine::Camera>();
+  tower->playerCam = k.player_camera();
   tower->camFade = k.at(*stage, "TowerFade", {181, 0, 24})->add<engine::ScreenFader>();
   // The middle north room of the wing is the tower: its doorway is shut by a
   // sealed door (the navigation still runs through it, so the map's paths

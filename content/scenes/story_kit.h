@@ -11,7 +11,9 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "player/follow.h"
 
 namespace engine {
 class Text;
@@ -45,6 +47,11 @@ struct Story {
     s->clip = engine::make_clip(clip, length);
     s->play_on_awake = false;
     return s;
+  }
+  // The camera of the hero's follow rig (the first rig built), if there is one.
+  engine::Camera* player_camera() const {
+    auto* rig = world.find_object_of_type<Follow>();
+    return rig ? rig->game_object().get_in_children<engine::Camera>() : nullptr;
   }
   // Someone of the story who walks where it sends them.
   engine::GameObject* person(engine::GameObject& parent, const std::string& name,

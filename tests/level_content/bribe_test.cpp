@@ -17,7 +17,6 @@
 #include "level_content/move_to_idle_position.h"
 #include "level_content/shout_script.h"
 #include "level_flow/animate_tween_using_position_array.h"
-#include "level_flow/tavrik_spawn_manager.h"
 #include "tests/level_flow/flow_fixture.h"
 
 namespace {
@@ -26,12 +25,6 @@ using engine::GameObject;
 
 class Bribe : public vtest::QuorvaleSceneTest {
  protected:
-  // The level as it plays: past its mission screen, the guards on their rounds.
-  void play(int level) {
-    load(level);
-    world.find_object_of_type<TavrikSpawnManager>()->EnableEnemiesAndKids();
-    frames(1);
-  }
   shoutScript* button() {
     GameObject* b = make("BribeButton");
     auto* s = b->add<shoutScript>();

@@ -25,7 +25,6 @@
 #include "level_content/prisoners_escape_from_prison.h"
 #include "level_content/stop_player.h"
 #include "level_content/stop_player_to_open_door.h"
-#include "level_flow/tavrik_spawn_manager.h"
 #include "player/controller_3d_example.h"
 #include "tests/level_flow/flow_fixture.h"
 
@@ -40,12 +39,6 @@ class PrisonStories : public vtest::QuorvaleSceneTest {
   std::string state(const engine::Ref<engine::Animator>& a) { return a->current_state().name; }
   engine::Text* message() { return world.find_object_of_type<Level3Cinematics>()->msg.get(); }
 
-  // The level as it plays: past its mission screen, the guards on their rounds.
-  void play(int level) {
-    load(level);
-    world.find_object_of_type<TavrikSpawnManager>()->EnableEnemiesAndKids();
-    frames(1);
-  }
   // The hero walks into a story's volume.
   void stepInto(GameObject& volume) {
     hero()->transform().set_position(volume.transform().position() + Vec3{0, 0.1f, 0});
@@ -159,7 +152,6 @@ TEST_F(PrisonStories, LevelThreesCellDoorEasesForFortyFramesAndStopsWhereItOpens
 class LaundryDoor : public PrisonStories {
  protected:
   StopPlayerToOpenDoor* stop() { return world.find_object_of_type<StopPlayerToOpenDoor>(true); }
-  GameObject* wall(const char* name) { return named(name); }
   DoorOpenWithGun* door() { return world.find_object_of_type<DoorOpenWithGun>(); }
   GameObject* prisoner() {
     for (GameObject* g : world.find_all_with_tag("EnemyTank"))
@@ -174,8 +166,8 @@ TEST_F(LaundryDoor, TheShotFreesHimAndThePrisonersKeyClearsTheWayOutAgainOnARepl
     SCOPED_TRACE(run);
     play(4);
     ASSERT_TRUE(stop());
-    EXPECT_TRUE(wall("ForceCollider2")->active_self()) << "his room's way out is first shut";
-    EXPECT_FALSE(wall("ForceCollider")->active_self());
+    EXPECT_TRUE(named("ForceCollider2")->active_self()) << "his room's way out is first shut";
+    EXPECT_FALSE(named("ForceCollider")->active_self());
     GameObject* stick = controller()->firingJoystick.get();
     ASSERT_TRUE(stick);
     EXPECT_FALSE(stick->active_self()) << "no gun on the first levels";
@@ -204,8 +196,8 @@ TEST_F(LaundryDoor, TheShotFreesHimAndThePrisonersKeyClearsTheWayOutAgainOnARepl
     // The second hint swaps the walls, and only that once.
     StopPlayerToOpenDoor::hintCount = 2;
     frames(1);
-    EXPECT_FALSE(wall("ForceCollider2")->active_self());
-    EXPECT_TRUE(wall("ForceCollider")->active_self());
+    EXPECT_FALSE(named("ForceCollider2")->active_self());
+    EXPECT_TRUE(named("ForceCollider")->active_self());
     EXPECT_EQ(StopPlayerToOpenDoor::hintCount, 3);
 
     // The prisoner's key, where he falls, is the last thing in the way.
@@ -216,11 +208,11 @@ TEST_F(LaundryDoor, TheShotFreesHimAndThePrisonersKeyClearsTheWayOutAgainOnARepl
     fireAt(at + Vec3{0, 0, 2.5f}, at);
     GameObject* key = nullptr;
     ASSERT_TRUE(until([&] { return (key = world.find_with_tag("Key")) != nullptr; }, 3));
-    EXPECT_TRUE(wall("ForceCollider")->active_self());
+    EXPECT_TRUE(named("ForceCollider")->active_self());
     hero()->transform().set_position(key->transform().position());
     ASSERT_TRUE(until([] { return StopPlayerToOpenDoor::isPlayerHasKey; }, 1));
     frames(1);
-    EXPECT_FALSE(wall("ForceCollider")->active_self());
+    EXPECT_FALSE(named("ForceCollider")->active_self());
     EXPECT_FALSE(storyLine()->game_object().active_self());
   }
 }
@@ -243,15 +235,15 @@ TEST_F(LaundryDoor, TheWallsSwapOnlyWhenTheSecondHintIsCountedOnItsOwn) {
       StopPlayerToOpenDoor::hintCount = count;
       frames(1);
     }
-    EXPECT_EQ(!wall("ForceCollider2")->active_self(), c.swapped);
-    EXPECT_EQ(wall("ForceCollider")->active_self(), c.swapped);
+    EXPECT_EQ(!named("ForceCollider2")->active_self(), c.swapped);
+    EXPECT_EQ(named("ForceCollider")->active_self(), c.swapped);
   }
 }
 
 TEST_F(LaundryDoor, TheStoryIsGoneInOtherLevels) {
   play(5);
   EXPECT_FALSE(stop()->game_object().active_self());
-  EXPECT_FALSE(wall("ForceCollider2")->active_self());
+  EXPECT_FALSE(named("ForceCollider2")->active_self());
   EXPECT_EQ(door()->game_object().get<engine::Rigidbody>()->constraints,
             engine::RigidbodyConstraints::None)
       << "nothing latches it elsewhere";

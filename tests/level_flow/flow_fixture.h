@@ -19,6 +19,7 @@
 #include "level_flow/hud_script.h"
 #include "level_flow/level_win_fail.h"
 #include "level_flow/switch_screen_script.h"
+#include "level_flow/tavrik_spawn_manager.h"
 #include "menus/services/ga_manager.h"
 #include "player/controller_3d_example.h"
 #include "tests/core/core_fixture.h"
@@ -54,6 +55,12 @@ class QuorvaleSceneTest : public FlowTest {
     Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
     world.load_scene("Quorvale");
     frames(2);
+  }
+  // The level as it plays: past its mission screen, the guards on their rounds.
+  void play(int level) {
+    load(level);
+    world.find_object_of_type<TavrikSpawnManager>()->EnableEnemiesAndKids();
+    frames(1);
   }
   engine::GameObject* hero() { return world.find_with_tag("Fireman"); }
 };

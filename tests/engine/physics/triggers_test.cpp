@@ -340,8 +340,6 @@ TEST_F(Triggers, ACallbackThatThrowsIsLoggedAndOthersStillHear) {
   EXPECT_EQ(log->events, std::vector<std::string>{"enter:Hero"});
 }
 
-}  // namespace
-
 // A pooled round as the guns use it: a small body with a solid ball and a
 // trigger child, put away (deactivated) and taken out again somewhere else,
 // over and over. Put away, it meets nothing and no query finds it; taken out,
@@ -460,3 +458,5 @@ TEST_F(PooledRound, ManyPutAwayHearNothing) {
   for (ContactRecorder* l : logs)
     EXPECT_TRUE(l->events.empty());  // solids of bodies without contact
 }
+
+}  // namespace
