@@ -63,32 +63,8 @@ class LevelPeople : public vtest::LevelSceneTest {
     if (on) agent->set_enabled(true);
   }
 
-  // The shipped resources with one level's text edited, served from a
-  // folder of their own so the shipped files stay as they are.
-  void serveEditedLevel(int level, const std::function<void(std::string&)>& edit) {
-    engine::Resources& res = world.service<engine::Resources>();
-    const std::string name = "LevelDetails_Harlune/Lvl" + std::to_string(level) + ".json";
-    std::ifstream in(res.root() + "/" + name);
-    ASSERT_TRUE(in) << name;
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string json = text.str();
-    edit(json);
-    namespace fs = std::filesystem;
-    root_ = fs::temp_directory_path() /
-            ("vostrand_people_" + std::to_string(::getpid()) + "_" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root_);
-    // Everything else the scene loads (the compound's map) comes along.
-    fs::copy(res.root(), root_, fs::copy_options::recursive);
-    std::ofstream(root_ / name, std::ios::trunc) << json;
-    res.set_root(root_.string());
-  }
-  // Puts `fields` into the level's first object, or after its n-th guard
-  // template index (guards are the only entries with "prefabID": 0 there).
-  static void addTopLevel(std::string& json, const std::string& fields) {
-    json.insert(json.find('{') + 1, fields + ",");
-  }
+  // Puts `fields` after the level's n-th guard template index (guards are
+  // the only entries with "prefabID": 0 there).
   static void addToGuard(std::string& json, int n, const std::string& fields) {
     std::size_t at = 0;
     for (int i = 0; i <= n; ++i) at = json.find("\"prefabID\": 0", at + 1);
@@ -104,12 +80,6 @@ class LevelPeople : public vtest::LevelSceneTest {
         },
         3));
   }
-  void TearDown() override {
-    if (!root_.empty()) std::filesystem::remove_all(root_);
-    LevelSceneTest::TearDown();
-  }
-
-  std::filesystem::path root_;
 };
 
 // --- passengers --------------------------------------------------------------------
@@ -211,8 +181,8 @@ TEST_F(LevelPeople, StolenLuggageAlertsEveryGuardAndTheOwnerCriesForHelp) {
 // --- the wife ------------------------------------------------------------------------
 
 TEST_F(LevelPeople, WifeFollowsTheHeroAfterTheBeginPressAndWinsAtTheSafeArea) {
-  serveEditedLevel(5, [](std::string& d) {
-    addTopLevel(d, R"("wifePosition": {"position": [103, 0, 17], "rotation": [0, 0, 0]})");
+  serve_edited_level(5, [](std::string& d) {
+    add_top_level(d, R"("wifePosition": {"position": [103, 0, 17], "rotation": [0, 0, 0]})");
   });
   TavrikSpawnManager* b = build(5);
   ASSERT_TRUE(b && b->defLoaded);
@@ -294,7 +264,7 @@ TEST_F(LevelPeople, Level7DancerWaitsToBeAttackedThenCriesForHelpAndAlertsTheOth
 }
 
 TEST_F(LevelPeople, PrisonerAlarmIsHookedOnceAndFindsTheAlarmsItNames) {
-  serveEditedLevel(5, [](std::string& d) {
+  serve_edited_level(5, [](std::string& d) {
     addToGuard(d, 0,
                R"("hasAlertAI": true, "canReportToGuards": true, "aiID": 3, "guardsIDs": [4])");
     addToGuard(d, 1, R"("hasAlertAI": true, "aiID": 4)");
