@@ -87,7 +87,7 @@ void Animator::note_unknown(std::string_view name) const {
 }
 
 void Animator::set_float(std::string_view name, float value) {
-  if (Param* p = find(name, ParameterType::Float, true)) p->f = value;
+  if (Param* p = find(name, ParameterType::Float, true)) change(p->f, value);
 }
 float Animator::get_float(std::string_view name) const {
   const Param* p = find(name);
@@ -95,7 +95,7 @@ float Animator::get_float(std::string_view name) const {
   return p->f;
 }
 void Animator::set_integer(std::string_view name, int value) {
-  if (Param* p = find(name, ParameterType::Int, true)) p->i = value;
+  if (Param* p = find(name, ParameterType::Int, true)) change(p->i, value);
 }
 int Animator::get_integer(std::string_view name) const {
   const Param* p = find(name);
@@ -103,7 +103,7 @@ int Animator::get_integer(std::string_view name) const {
   return p->i;
 }
 void Animator::set_bool(std::string_view name, bool value) {
-  if (Param* p = find(name, ParameterType::Bool, true)) p->b = value;
+  if (Param* p = find(name, ParameterType::Bool, true)) change(p->b, value);
 }
 bool Animator::get_bool(std::string_view name) const {
   const Param* p = find(name);
@@ -113,12 +113,12 @@ bool Animator::get_bool(std::string_view name) const {
 }
 void Animator::set_trigger(std::string_view name) {
   if (Param* p = find(name, ParameterType::Trigger, true)) {
-    p->b = true;
+    change(p->b, true);
     ++p->fired;
   }
 }
 void Animator::reset_trigger(std::string_view name) {
-  if (Param* p = find(name, ParameterType::Trigger, false)) p->b = false;
+  if (Param* p = find(name, ParameterType::Trigger, false)) change(p->b, false);
 }
 bool Animator::has_parameter(std::string_view name) const {
   return find(name) != nullptr;
@@ -220,11 +220,13 @@ bool Animator::condition_holds(const Condition& c) const {
   return false;
 }
 
-bool Animator::transition_holds(const Transition& t, int layer) const {
-  // The conditions first: most transitions fail on one, and they cost less
-  // than the exit time's arithmetic.
+bool Animator::conditions_hold(const Transition& t) const {
   for (const Condition& c : t.conditions)
     if (!condition_holds(c)) return false;
+  return true;
+}
+
+bool Animator::exit_time_reached(const Transition& t, int layer) const {
   if (!(t.exit_time >= 0)) return true;
   const LayerRun& run = layers_[layer];
   const StateDef& s = controller_->layers[layer].states[run.state];
@@ -242,19 +244,36 @@ bool Animator::transition_holds(const Transition& t, int layer) const {
 
 void Animator::take(int layer, const Transition& t) {
   for (const Condition& c : t.conditions)
-    if (c.mode == ConditionMode::Trigger) params_[c.parameter_index].b = false;
+    if (c.mode == ConditionMode::Trigger) change(params_[c.parameter_index].b, false);
   enter(layer, t.target, t.offset);
 }
 
 void Animator::check_transitions(int layer) {
+  LayerRun& run = layers_[layer];
+  // Most frames change no parameter: a state whose transitions all failed on
+  // their conditions then fails them again.
+  if (run.quiet && run.quiet_generation == run.generation && run.quiet_params == params_version_)
+    return;
   const LayerDef& def = controller_->layers[layer];
-  const LayerRun& run = layers_[layer];
+  // The conditions first: most transitions fail on one, and they cost less
+  // than the exit time's arithmetic. One that fails only on its exit time may
+  // hold next frame with nothing else changed.
+  bool waits_on_time = false;
+  auto holds = [&](const Transition& t) {
+    if (!conditions_hold(t)) return false;
+    if (exit_time_reached(t, layer)) return true;
+    waits_on_time = true;
+    return false;
+  };
   for (const Transition& t : def.any_state) {
     if (t.target == run.state && !t.can_transition_to_self) continue;
-    if (transition_holds(t, layer)) return take(layer, t);
+    if (holds(t)) return take(layer, t);
   }
   for (const Transition& t : def.states[run.state].transitions)
-    if (transition_holds(t, layer)) return take(layer, t);
+    if (holds(t)) return take(layer, t);
+  run.quiet = !waits_on_time;
+  run.quiet_generation = run.generation;
+  run.quiet_params = params_version_;
 }
 
 // As send_message, but each receiver is its own error boundary: one

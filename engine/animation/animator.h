@@ -127,15 +127,27 @@ class Animator : public Behaviour<Animator> {
     bool fresh = true;  // the next step also fires events at its start time
     float weight = 1;
     std::uint32_t generation = 0;  // bumped on every state change
+    // The last check found that no transition can be taken before a
+    // parameter changes or the state does: none waits on an exit time.
+    bool quiet = false;
+    std::uint32_t quiet_generation = 0;
+    std::uint64_t quiet_params = 0;
   };
 
   Param* find(std::string_view name, ParameterType wanted, bool create);
   const Param* find(std::string_view name) const;
   void note_unknown(std::string_view name) const;
+  // Every write to a parameter's value goes through here.
+  template <class T>
+  void change(T& field, T value) {
+    if (!(field == value)) ++params_version_;
+    field = value;
+  }
   void reset_from_controller();
   void enter(int layer, int state, float normalized_time);
   bool condition_holds(const Condition& c) const;
-  bool transition_holds(const Transition& t, int layer) const;
+  bool conditions_hold(const Transition& t) const;
+  bool exit_time_reached(const Transition& t, int layer) const;
   void take(int layer, const Transition& t);
   void check_transitions(int layer);
   bool advance(int layer, double clip_dt);
@@ -145,6 +157,7 @@ class Animator : public Behaviour<Animator> {
   std::shared_ptr<const AnimatorController> controller_;
   std::string controller_path_;
   std::vector<Param> params_;
+  std::uint64_t params_version_ = 0;  // bumped when a parameter's value changes
   std::vector<LayerRun> layers_;
   float speed_ = 1;
   bool apply_root_motion_ = false;

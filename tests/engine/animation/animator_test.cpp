@@ -132,6 +132,29 @@ TEST_F(AnimatorTest, TransitionsFollowTheirConditions) {
          w.step_frames(1);
        },
        "Idle"},
+      {"a state entered by play tests its own transitions against values set before",
+       [](Animator& a, engine::World& w) {
+         a.set_float("Translate", 0.6f);
+         w.step_frames(1);
+         a.set_bool("Run", true);  // Walk does not test it
+         w.step_frames(3);
+         EXPECT_TRUE(a.is_in_state("Walk"));
+         a.play("Idle");
+         w.step_frames(1);
+       },
+       "Run"},
+      {"a value that changes and changes back between frames leaves the state",
+       [](Animator& a, engine::World& w) {
+         a.set_bool("Run", true);
+         w.step_frames(2);
+         a.set_bool("Run", false);
+         a.set_bool("Run", true);
+         w.step_frames(2);
+         EXPECT_TRUE(a.is_in_state("Run"));
+         a.set_integer("State", 2);
+         w.step_frames(1);
+       },
+       "Dead"},
   };
   for (const TransitionCase& c : cases) {
     SCOPED_TRACE(c.what);
