@@ -19,6 +19,12 @@ namespace {
 
 using engine::Vec3;
 
+// Out of line, so a profiler can collect the timed frames alone
+// (valgrind --toggle-collect=*guard_frame*) and count them by its calls.
+[[gnu::noinline]] void guard_frame(engine::World& world) {
+  world.step();
+}
+
 void BM_GuardsWithBrains(benchmark::State& state) {
   const int guards = static_cast<int>(state.range(0));
   const vbench::Yard yard(guards);
@@ -30,7 +36,7 @@ void BM_GuardsWithBrains(benchmark::State& state) {
     return;
   }
   world.step_frames(300);  // brains awake, patrols under way
-  for (auto _ : state) world.step();
+  for (auto _ : state) guard_frame(world);
 
   state.counters["yard_m"] = 2 * yard.half();
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <set>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/physics/character_controller.h"
@@ -72,9 +73,9 @@ struct alignas(64) ColliderEntry {
   std::uint64_t version = 0;                 // transform version at the last sync
   int child = -1;                            // its index in the body's compound (solids only)
   bool trigger = false;
-  bool parked = false;      // switched off, its proxy in a bay (see Impl::parked)
-  std::uint32_t watch = 0;  // its record in Impl::watches, or past it by the removals since
-  ShapeDesc desc;           // the shape as last synced
+  bool parked = false;       // switched off, its proxy in a bay (see Impl::parked)
+  std::uint32_t record = 0;  // its slot in Impl::records, or past it by the removals since
+  ShapeDesc desc;            // the shape as last synced
   std::unique_ptr<btTriangleMesh> mesh;
   std::unique_ptr<btCollisionShape> shape;
 
@@ -92,6 +93,10 @@ struct BodyEntry {
   Vec3 com;                                    // centre of mass, local to the object
   std::uint64_t written = 0;                   // transform version the body last wrote or read
   bool in_world = false;
+  // The solid world's box pass (SolidWorld::passes) and the body's update
+  // revision when the sync last set its box: see SolidWorld.
+  std::uint64_t aabb_pass = 0;
+  int aabb_revision = -1;
   Vec3 angular_acceleration;  // torque given as acceleration, applied at the next step
   Vec3 pre_step_velocity;     // the velocity going into the step: the speed of an impact
   bool single = false;        // one solid in the body's own frame: simulated without the compound
@@ -105,12 +110,54 @@ struct BodyEntry {
   bool dynamic() const { return !kinematic && !solids.empty(); }
 };
 
+// The solid world. Bullet's step recomputes the box of every active object,
+// kinematic bodies included (they never sleep), though the sync has just set
+// the box of each one that moved. A kinematic body is never moved by the step
+// itself, so while its pose is the one the sync boxed (no setter has raised
+// its update revision since) and no step has run the broadphase since, the
+// step's box would be the same one, and Bullet's setting it again changes no
+// tree and no pair: it is passed over. Every other object is boxed as Bullet
+// boxes it, in the same order.
+class SolidWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  std::uint64_t passes = 1;  // box passes run, so 0 names none
+
+  // Sets a body's box now, and notes that the pass need not set it again.
+  void box_body(BodyEntry& b) {
+    updateSingleAabb(b.body.get());
+    b.aabb_pass = passes;
+    b.aabb_revision = b.body->getUpdateRevisionInternal();
+  }
+
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* o = m_collisionObjects[i];
+      if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
+      if (boxed(*o)) continue;
+      updateSingleAabb(o);
+    }
+    ++passes;
+  }
+
+ private:
+  bool boxed(const btCollisionObject& o) const;
+};
+
 }  // namespace detail
 
 using detail::BodyEntry;
 using detail::ColliderEntry;
 using detail::ShapeDesc;
 using detail::ShapeKind;
+using detail::SolidWorld;
+
+bool SolidWorld::boxed(const btCollisionObject& o) const {
+  if (o.getUserIndex() != kRoleBody || !o.isKinematicObject()) return false;
+  const auto& b = *static_cast<const BodyEntry*>(o.getUserPointer());
+  return b.aabb_pass == passes && b.aabb_revision == o.getUpdateRevisionInternal();
+}
 
 struct PhysicsWorld::Impl {
   struct Pair {
@@ -168,38 +215,36 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+  SolidWorld dynamics{&dispatcher, &broadphase, &solver, &config};
   btCollisionDispatcher trigger_dispatcher{&config};
   btDbvtBroadphase trigger_broadphase;
   btCollisionWorld triggers{&trigger_dispatcher, &trigger_broadphase, &config};
   SolidFilter solid_filter;
   TriggerFilter trigger_filter;
 
-  std::vector<std::unique_ptr<ColliderEntry>> entries;  // registration order
-  // What the sync compares of each collider every step, one record per entry
-  // and in the same order, read front to back: a collider that did not
-  // change costs its record, its transform and a look at its own fields,
-  // never its entry or Bullet objects. A record mirrors its entry as last
-  // synced; whatever brings an entry up to date outside the walk (a body
-  // writing its pose back, a body switched on) refreshes the record too.
-  struct Watch {
-    ColliderEntry* entry = nullptr;
-    const Collider* collider = nullptr;
+  // One record per collider, in registration order, owning its entry.
+  // What the sync compares of each collider every step sits in the record's
+  // one cache line, read front to back: a collider that did not change costs
+  // its record, its transform and a look at its own fields (read in place for
+  // the engine's own shapes, no virtual call), never its entry or Bullet
+  // objects. A record mirrors its entry as last synced; whatever brings an
+  // entry up to date outside the walk (a body writing its pose back, a body
+  // switched on) refreshes the record too.
+  enum class Reader : std::uint8_t { Box, Sphere, Capsule, Described };
+  struct Record {
+    const Collider* collider = nullptr;  // null: a slot left by a collider taken out
     const Transform* transform = nullptr;
     std::uint64_t version = 0;  // the transform's, as the entry was last placed
-    int layer = 0;
+    Vec3 center;
+    Vec3 dims;  // box: size; sphere: radius; capsule: radius, height, axis
+    std::int8_t layer = 0;
     bool trigger = false;
-    ShapeKind kind = ShapeKind::Box;
-    int axis = 1;
-    Vec3 center, size;
-    float radius = 0, height = 0;
-    const std::vector<Vec3>* vertices = nullptr;
-    const std::vector<int>* triangles = nullptr;
-    std::uint64_t mesh_revision = 0;
+    Reader reader = Reader::Described;
+    std::unique_ptr<ColliderEntry> entry;
   };
-  std::vector<Watch> watches;
-  std::size_t empty_slots = 0;  // entries taken out since the last sync, their slots null
-  ShapeDesc scratch;
+  static_assert(sizeof(Record) <= 64, "a record fills one cache line at most");
+  std::vector<Record> records;
+  std::size_t empty_slots = 0;  // colliders taken out since the last sync, their slots empty
   std::unordered_map<std::uint32_t, ColliderEntry*> by_id;
   std::vector<std::unique_ptr<BodyEntry>> bodies;
   std::uint32_t next_id = 1;
@@ -250,7 +295,8 @@ struct PhysicsWorld::Impl {
   }
 
   ~Impl() {
-    for (auto& e : entries) {
+    for (Record& r : records) {
+      ColliderEntry* e = r.entry.get();
       if (!e) continue;
       if (e->solid) dynamics.removeCollisionObject(e->solid.get());
       if (e->proxy) triggers.removeCollisionObject(e->proxy.get());
@@ -540,7 +586,7 @@ struct PhysicsWorld::Impl {
           rebuild_body(*e.body);
         } else {
           e.body->compound->updateChildTransform(e.child, rel, true);
-          if (e.body->in_world) dynamics.updateSingleAabb(e.body->body.get());
+          if (e.body->in_world) dynamics.box_body(*e.body);
         }
       }
     }
@@ -709,14 +755,14 @@ struct PhysicsWorld::Impl {
       b.body->setInterpolationWorldTransform(f);
       b.body->activate(true);
     }
-    dynamics.updateSingleAabb(b.body.get());
+    dynamics.box_body(b);
   }
 
   // --- the per-step passes ----------------------------------------------------------
 
   void refilter_all() {
-    for (auto& e : entries)
-      if (e && (!e->body || e->trigger)) readd(*e);
+    for (Record& r : records)
+      if (r.entry && (!r.entry->body || r.entry->trigger)) readd(*r.entry);
     for (auto& b : bodies) rebuild_body(*b);
   }
 
@@ -725,16 +771,12 @@ struct PhysicsWorld::Impl {
   void close_slots() {
     if (!empty_slots) return;
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      if (!entries[i]) continue;
-      if (kept != i) {
-        entries[kept] = std::move(entries[i]);
-        watches[kept] = watches[i];
-      }
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      if (!records[i].entry) continue;
+      if (kept != i) records[kept] = std::move(records[i]);
       ++kept;
     }
-    entries.resize(kept);
-    watches.resize(kept);
+    records.resize(kept);
     empty_slots = 0;
   }
 
@@ -756,65 +798,84 @@ struct PhysicsWorld::Impl {
     for (auto& b : bodies) sync_body(*b);
     hold_hinges();
     flipped.clear();
-    for (Watch& w : watches) {
-      if (!changed(w, scratch)) continue;
-      update_entry(*w.entry);
-      remember(w, *w.entry);
+    for (Record& r : records) {
+      if (!changed(r)) continue;
+      update_entry(*r.entry);
+      remember(r);
     }
     restart_flipped();
   }
 
-  // `scratch` takes the collider's own fields; only those of its kind are
-  // read back, so it need not be cleared between colliders.
-  static bool changed(const Watch& w, ShapeDesc& scratch) {
-    const Collider& c = *w.collider;
-    if (c.is_trigger != w.trigger || w.transform->version() != w.version ||
-        (c.game_object().layer() & 31) != w.layer)
+  [[gnu::always_inline]] static bool changed(const Record& r) {
+    const Collider& c = *r.collider;
+    if (c.is_trigger != r.trigger || r.transform->version() != r.version ||
+        (c.game_object().layer() & 31) != r.layer)
       return true;
-    c.describe(scratch);
-    const ShapeDesc& d = scratch;
-    if (d.kind != w.kind || !(d.local_center == w.center)) return true;
-    switch (d.kind) {
-      case ShapeKind::Box:
-        return !(d.size == w.size);
-      case ShapeKind::Sphere:
-        return d.radius != w.radius;
-      case ShapeKind::Capsule:
-        return d.radius != w.radius || d.height != w.height || d.axis != w.axis;
-      case ShapeKind::Mesh:
-        return d.vertices != w.vertices || d.triangles != w.triangles ||
-               d.mesh_revision != w.mesh_revision;
+    switch (r.reader) {
+      case Reader::Box:
+        return !(c.center == r.center) || !(static_cast<const BoxCollider&>(c).size == r.dims);
+      case Reader::Sphere:
+        return !(c.center == r.center) || static_cast<const SphereCollider&>(c).radius != r.dims.x;
+      case Reader::Capsule: {
+        const auto& k = static_cast<const CapsuleCollider&>(c);
+        return !(c.center == r.center) || k.radius != r.dims.x || k.height != r.dims.y ||
+               static_cast<float>(k.direction) != r.dims.z;
+      }
+      case Reader::Described:
+        return described_changed(r);
     }
     return true;
   }
 
-  static void remember(Watch& w, const ColliderEntry& e) {
-    w.version = e.version;
-    w.layer = e.layer;
-    w.trigger = e.trigger;
+  [[gnu::noinline]] static bool described_changed(const Record& r) {
+    ShapeDesc d;
+    r.collider->describe(d);
+    return !d.same_local(r.entry->desc);
+  }
+
+  // The engine's own shapes are read in place; any other kind of collider
+  // (a character controller) through describe(), against its entry.
+  static Reader reader_of(const Collider& c) {
+    const std::type_info& t = typeid(c);
+    if (t == typeid(BoxCollider) || t == typeid(TerrainCollider)) return Reader::Box;
+    if (t == typeid(SphereCollider)) return Reader::Sphere;
+    if (t == typeid(CapsuleCollider)) return Reader::Capsule;
+    return Reader::Described;
+  }
+
+  static void remember(Record& r) {
+    const ColliderEntry& e = *r.entry;
+    r.version = e.version;
+    r.layer = static_cast<std::int8_t>(e.layer);
+    r.trigger = e.trigger;
     const ShapeDesc& d = e.desc;
-    w.kind = d.kind;
-    w.axis = d.axis;
-    w.center = d.local_center;
-    w.size = d.size;
-    w.radius = d.radius;
-    w.height = d.height;
-    w.vertices = d.vertices;
-    w.triangles = d.triangles;
-    w.mesh_revision = d.mesh_revision;
+    r.center = d.local_center;
+    switch (d.kind) {
+      case ShapeKind::Box:
+        r.dims = d.size;
+        break;
+      case ShapeKind::Sphere:
+        r.dims = {d.radius, 0, 0};
+        break;
+      case ShapeKind::Capsule:
+        r.dims = {d.radius, d.height, static_cast<float>(d.axis)};
+        break;
+      case ShapeKind::Mesh:
+        break;
+    }
   }
 
   // Records only move down, as colliders registered before them go.
-  Watch& watch_of(ColliderEntry& e) {
-    std::size_t i = std::min<std::size_t>(e.watch, watches.size() - 1);
-    while (watches[i].entry != &e) --i;
-    e.watch = static_cast<std::uint32_t>(i);
-    return watches[i];
+  Record& record_of(ColliderEntry& e) {
+    std::size_t i = std::min<std::size_t>(e.record, records.size() - 1);
+    while (records[i].entry.get() != &e) --i;
+    e.record = static_cast<std::uint32_t>(i);
+    return records[i];
   }
 
   void sync_entry(ColliderEntry& e) {
     update_entry(e);
-    remember(watch_of(e), e);
+    remember(record_of(e));
   }
 
   // Brings one collider up to date with its object; a trigger switched to
@@ -885,7 +946,7 @@ struct PhysicsWorld::Impl {
       for (ColliderEntry* e : b.attached) {
         detail::place(*e->collider, e->desc);
         e->version = e->object().transform().version();
-        watch_of(*e).version = e->version;
+        record_of(*e).version = e->version;
         if (e->proxy) {
           e->proxy->setWorldTransform(pose(e->desc));
           triggers.updateSingleAabb(e->proxy.get());
@@ -1332,7 +1393,8 @@ struct PhysicsWorld::Impl {
 PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(std::make_unique<Impl>(*this)) {}
 
 PhysicsWorld::~PhysicsWorld() {
-  for (auto& e : impl_->entries) {
+  for (auto& r : impl_->records) {
+    ColliderEntry* e = r.entry.get();
     if (!e) continue;
     e->collider->entry_ = nullptr;
     e->collider->physics_ = nullptr;
@@ -1360,7 +1422,7 @@ void PhysicsWorld::sync_transforms() {
 }
 
 std::size_t PhysicsWorld::collider_count() const {
-  return impl_->entries.size() - impl_->empty_slots;
+  return impl_->records.size() - impl_->empty_slots;
 }
 
 void PhysicsWorld::add_collider(Collider& c) {
@@ -1381,10 +1443,13 @@ void PhysicsWorld::add_collider(Collider& c) {
   ref.version = c.game_object().transform().version();
   c.entry_ = &ref;
   c.physics_ = this;
-  impl_->entries.push_back(std::move(e));
-  ref.watch = static_cast<std::uint32_t>(impl_->watches.size());
-  impl_->watches.push_back({&ref, &c, &c.game_object().transform()});
-  Impl::remember(impl_->watches.back(), ref);
+  ref.record = static_cast<std::uint32_t>(impl_->records.size());
+  Impl::Record& record = impl_->records.emplace_back();
+  record.collider = &c;
+  record.transform = &c.game_object().transform();
+  record.reader = Impl::reader_of(c);
+  record.entry = std::move(e);
+  Impl::remember(record);
   impl_->by_id[ref.id] = &ref;
   if (kept && kept->trigger == ref.trigger && ref.desc.same_dimensions(kept->desc)) {
     ref.shape = std::move(kept->shape);
@@ -1422,12 +1487,10 @@ void PhysicsWorld::remove_collider(Collider& c, bool keep_proxy) {
   // Its slot is left empty, to close up at the next sync: taking it out of
   // the middle of the lists would move every later record, once per pooled
   // round put away.
-  Impl::Watch& w = impl_->watch_of(*e);
-  const std::size_t slot = static_cast<std::size_t>(&w - impl_->watches.data());
-  w.entry = nullptr;
-  w.collider = nullptr;
-  w.transform = nullptr;
-  std::unique_ptr<ColliderEntry> owned = std::move(impl_->entries[slot]);
+  Impl::Record& r = impl_->record_of(*e);
+  r.collider = nullptr;
+  r.transform = nullptr;
+  std::unique_ptr<ColliderEntry> owned = std::move(r.entry);
   ++impl_->empty_slots;
   if (keep_proxy) impl_->parked[&c] = std::move(owned);
 }
