@@ -174,12 +174,17 @@ struct PhysicsWorld::Impl {
     ColliderEntry* b;
   };
   enum class Phase { Enter, Stay, Exit };
+  // A report names its two sides by id; one of this step's pairs also keeps
+  // their entries, good while no collider has been taken out since (see
+  // `removals`), and a solid pair its contacts, in contact_pairs until the
+  // next step.
   struct Report {
     Phase phase;
     bool trigger;
     std::uint32_t a, b;
-    std::vector<ContactPoint> contacts;
-    Vec3 relative_velocity;
+    ColliderEntry* ea = nullptr;
+    ColliderEntry* eb = nullptr;
+    const Pair* pair = nullptr;
   };
 
   // Solid pairs: at least one side a simulated (not kinematic) body, layers that
@@ -972,12 +977,15 @@ struct PhysicsWorld::Impl {
     return hit;
   }
 
-  // A pair of proxies keeps the answer of its last shape test in the pair's
-  // spare word, with the update revisions its two proxies had then: every
-  // move and every new shape raises a proxy's revision (setWorldTransform,
-  // setCollisionShape; the proxies are never moved through a reference), so
-  // while neither revision has changed the answer stands. A new pair's word
-  // is zero, which holds no answer.
+  // A pair of proxies keeps its last answer (whether it may report and its
+  // shapes meet) in the pair's spare word, with the update revisions its two
+  // proxies had then: every move and every new shape raises a proxy's
+  // revision (setWorldTransform, setCollisionShape; the proxies are never
+  // moved through a reference), so while neither revision has changed the
+  // answer stands. What else decides whether a pair may report puts the
+  // proxy back (a layer, an ignored pair), moves it (a new parent changes
+  // the transform's version) or raises its revision by hand (a body taking
+  // over a static collider). A new pair's word is zero, which holds no answer.
   static constexpr std::uint64_t kKnown = std::uint64_t(1) << 63;
   static constexpr std::uint64_t kMet = std::uint64_t(1) << 62;
   static constexpr std::uint64_t kRevisionBits = 0x7fffffffu;
@@ -1021,17 +1029,13 @@ struct PhysicsWorld::Impl {
       if (!ea->trigger && !eb->trigger) continue;
       if (ea->parked || eb->parked) continue;
       // A pair that may not report (one hierarchy, ignored, layers apart)
-      // gets no shape test: such pairs tend to move together, so a kept
-      // answer would seldom serve them.
-      bool hit = false;
-      if (!recall_overlap(pairs[i], *oa, *ob, hit)) {
-        if (!pair_reportable(*ea, *eb)) continue;
-        hit = shapes_overlap(*oa, *ob, *ea, *eb);
-        remember_overlap(pairs[i], *oa, *ob, hit);
-        if (!hit) continue;
-      } else if (!hit || !pair_reportable(*ea, *eb)) {
-        continue;
+      // gets no shape test.
+      bool in = false;
+      if (!recall_overlap(pairs[i], *oa, *ob, in)) {
+        in = pair_reportable(*ea, *eb) && shapes_overlap(*oa, *ob, *ea, *eb);
+        remember_overlap(pairs[i], *oa, *ob, in);
       }
+      if (!in) continue;
       if (ea->id > eb->id) std::swap(ea, eb);
       now.push_back({pair_key(ea->id, eb->id), ea, eb});
     }
@@ -1083,24 +1087,18 @@ struct PhysicsWorld::Impl {
     std::sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
   }
 
-  static const std::vector<ContactPoint>& contacts_of(const TriggerPair&) {
-    static const std::vector<ContactPoint> none;
-    return none;
-  }
-  static const std::vector<ContactPoint>& contacts_of(const Pair& p) { return p.contacts; }
-  static Vec3 relative_velocity_of(const TriggerPair&) { return {}; }
-  static Vec3 relative_velocity_of(const Pair& p) { return p.relative_velocity; }
+  static const Pair* contacts_of(const TriggerPair&) { return nullptr; }
+  static const Pair* contacts_of(const Pair& p) { return &p; }
 
   template <class P>
-  static void diff(const std::vector<P>& before, std::vector<P>& now, bool trigger,
+  static void diff(const std::vector<P>& before, const std::vector<P>& now, bool trigger,
                    std::vector<Report>& out) {
     std::size_t i = 0, j = 0;
     while (i < before.size() || j < now.size()) {
       if (j == now.size() || (i < before.size() && before[i].key < now[j].key)) {
         // By the key: a side taken out since has left its pair (its report is
         // then passed over, as its id names no collider).
-        out.push_back(
-            {Phase::Exit, trigger, low_id(before[i].key), high_id(before[i].key), {}, {}});
+        out.push_back({Phase::Exit, trigger, low_id(before[i].key), high_id(before[i].key)});
         ++i;
       } else {
         Phase ph = Phase::Enter;
@@ -1108,8 +1106,8 @@ struct PhysicsWorld::Impl {
           ph = Phase::Stay;
           ++i;
         }
-        out.push_back({ph, trigger, now[j].a->id, now[j].b->id, contacts_of(now[j]),
-                       relative_velocity_of(now[j])});
+        out.push_back(
+            {ph, trigger, now[j].a->id, now[j].b->id, now[j].a, now[j].b, contacts_of(now[j])});
         ++j;
       }
     }
@@ -1138,6 +1136,27 @@ struct PhysicsWorld::Impl {
 
   bool live(const ColliderEntry* e) const { return e && !e->object().is_destroying(); }
 
+  static bool handles(const GameObject& g, Component::Callback callback) {
+    for (const auto& c : g.components())
+      if (c && !c->lacks(callback)) return true;
+    return false;
+  }
+
+  static Component::Callback callback_of(Phase phase, bool trigger) {
+    switch (phase) {
+      case Phase::Enter:
+        return trigger ? Component::kTriggerEnter : Component::kCollisionEnter;
+      case Phase::Stay:
+        return trigger ? Component::kTriggerStay : Component::kCollisionStay;
+      case Phase::Exit:
+        break;
+    }
+    return trigger ? Component::kTriggerExit : Component::kCollisionExit;
+  }
+
+  // Built again for each side that takes it, in storage kept between steps.
+  Collision collision;
+
   void deliver_side(const Report& r, ColliderEntry& self, ColliderEntry& other, bool flip) {
     GameObject& g = self.object();
     Collider& oc = *other.collider;
@@ -1158,12 +1177,14 @@ struct PhysicsWorld::Impl {
       }
       return;
     }
-    Collision col;
+    Collision& col = collision;
     col.collider = &oc;
     col.game_object = &oc.game_object();
     col.rigidbody = other.body ? other.body->rb : nullptr;
-    col.relative_velocity = flip ? -r.relative_velocity : r.relative_velocity;
-    col.contacts = r.contacts;
+    col.relative_velocity = r.pair ? r.pair->relative_velocity : Vec3();
+    if (flip) col.relative_velocity = -col.relative_velocity;
+    col.contacts.clear();
+    if (r.pair) col.contacts.assign(r.pair->contacts.begin(), r.pair->contacts.end());
     if (flip)
       for (ContactPoint& cp : col.contacts) {
         cp.normal = -cp.normal;
@@ -1186,20 +1207,29 @@ struct PhysicsWorld::Impl {
   }
 
   void deliver(const std::vector<Report>& reports) {
+    const std::uint64_t at_pass = removals;
+    // The entries a report kept while nothing has been taken out since the
+    // pass, found by id after that.
+    auto side = [&](std::uint32_t id, ColliderEntry* kept) {
+      return kept && removals == at_pass ? kept : lookup(id);
+    };
     for (const Report& r : reports) {
       // A collider switched off, deactivated or destroyed by an earlier callback
       // of this step takes no further part.
-      ColliderEntry* a = lookup(r.a);
-      ColliderEntry* b = lookup(r.b);
+      ColliderEntry* a = side(r.a, r.ea);
+      ColliderEntry* b = side(r.b, r.eb);
       if (!live(a) || !live(b)) continue;
+      // Most objects in a pair take no reports of its kind: nothing is
+      // built for them, and no contacts are copied.
+      const Component::Callback callback = callback_of(r.phase, r.trigger);
       const std::uint64_t before = removals;
-      deliver_side(r, *a, *b, false);
+      if (handles(a->object(), callback)) deliver_side(r, *a, *b, false);
       if (removals != before) {
         a = lookup(r.a);
         b = lookup(r.b);
       }
       if (!live(a) || !live(b)) continue;
-      deliver_side(r, *b, *a, true);
+      if (handles(b->object(), callback)) deliver_side(r, *b, *a, true);
     }
   }
 
@@ -1531,9 +1561,11 @@ void PhysicsWorld::add_body(Rigidbody& rb) {
     if (want == e->body) continue;
     if (!e->body) {
       // A static collider joining a body keeps its trigger-world proxy: pairs
-      // of one body that the broadphase still holds are left out by the pass.
+      // of one body that the broadphase still holds are left out by the pass,
+      // once a raised revision makes it set aside the answers it kept.
       impl_->remove_solid(*e);
       impl_->attach(*e, want);
+      if (e->proxy) e->proxy->setWorldTransform(e->proxy->getWorldTransform());
       continue;
     }
     touched.push_back(e->body);

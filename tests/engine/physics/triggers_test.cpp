@@ -193,8 +193,32 @@ INSTANTIATE_TEST_SUITE_P(
                         [](engine::GameObject& guard, engine::GameObject&, engine::GameObject&) {
                           guard.transform().translate(-out_of_side(0.2f), engine::Space::World);
                         },
-                        false}),
+                        false},
+        // Nothing moves, but the two now stand in one hierarchy.
+        StillPairChange{
+            "VolumeHungUnderTheWall",
+            [](engine::GameObject&, engine::GameObject& volume, engine::GameObject& wall) {
+              volume.transform().set_parent(&wall.transform());
+            },
+            false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A sight volume and a crate beside it on one still cart meet step after
+// step until the cart takes a body: colliders of one body never meet, though
+// neither of them moved.
+TEST_F(Triggers, ABodyTakingOverAStillPairEndsIt) {
+  engine::GameObject* cart = world.create("Cart");
+  engine::GameObject* volume = box("Volume", {0, 1.5f, 0}, {2, 3, 6}, true, &cart->transform());
+  auto* log = volume->add<ContactRecorder>();
+  box("Crate", {1.4f, 1.5f, 0}, {1, 3, 1}, false, &cart->transform());
+  steps(4);
+  ASSERT_EQ(log->count("enter:Crate"), 1);
+  ASSERT_EQ(log->count("stay:Crate"), 3);
+  cart->add<engine::Rigidbody>()->is_kinematic = true;
+  steps(3);
+  EXPECT_EQ(log->count("stay:Crate"), 3);
+  EXPECT_EQ(log->count("exit:Crate"), 1);
+}
 
 // Posts switched off from the middle of the registration list, some for a
 // round and some off and straight back on within the frame, while all of
