@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <set>
 #include <typeinfo>
 #include <unordered_map>
@@ -97,6 +98,11 @@ struct BodyEntry {
   // revision when the sync last set its box: see SolidWorld.
   std::uint64_t aabb_pass = 0;
   int aabb_revision = -1;
+  // What Bullet last worked out for this kinematic body standing still: the
+  // pose, the step (0 for nothing kept) and the velocities it gave.
+  btTransform still_pose;
+  btVector3 still_linear, still_angular;
+  btScalar still_dt = 0;
   Vec3 angular_acceleration;  // torque given as acceleration, applied at the next step
   Vec3 pre_step_velocity;     // the velocity going into the step: the speed of an impact
   bool single = false;        // one solid in the body's own frame: simulated without the compound
@@ -131,6 +137,35 @@ class SolidWorld : public btDiscreteDynamicsWorld {
     b.aabb_revision = b.body->getUpdateRevisionInternal();
   }
 
+  // Bullet works out a kinematic body's velocity from its pose at the last
+  // step and its pose now. A body that stands where it stood at the last of
+  // these it ran, with the same step and the velocities that run gave it,
+  // would get the same velocities again: it is passed over. Each body's run
+  // reads and writes that body only, so the walk need not follow Bullet's
+  // list of every object.
+  const std::vector<std::unique_ptr<BodyEntry>>* bodies = nullptr;
+
+  void saveKinematicState(btScalar dt) override {
+    for (const auto& b : *bodies) {
+      if (!b->in_world) continue;
+      btRigidBody& body = *b->body;
+      if (!body.isKinematicObject() || body.getActivationState() == ISLAND_SLEEPING) continue;
+      const btTransform& pose = body.getWorldTransform();
+      const bool still = same(pose, body.getInterpolationWorldTransform());
+      if (still && b->still_dt == dt && same(pose, b->still_pose) &&
+          same(body.getLinearVelocity(), b->still_linear) &&
+          same(body.getAngularVelocity(), b->still_angular) &&
+          same(body.getInterpolationLinearVelocity(), b->still_linear) &&
+          same(body.getInterpolationAngularVelocity(), b->still_angular))
+        continue;
+      body.saveKinematicState(dt);
+      b->still_dt = still ? dt : 0;
+      b->still_pose = pose;
+      b->still_linear = body.getLinearVelocity();
+      b->still_angular = body.getAngularVelocity();
+    }
+  }
+
   void updateAabbs() override {
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
       btCollisionObject* o = m_collisionObjects[i];
@@ -143,6 +178,11 @@ class SolidWorld : public btDiscreteDynamicsWorld {
 
  private:
   bool boxed(const btCollisionObject& o) const;
+  // Bit for bit: the same inputs give Bullet's arithmetic the same results.
+  template <class T>
+  static bool same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+  }
 };
 
 }  // namespace detail
@@ -283,6 +323,7 @@ struct PhysicsWorld::Impl {
 
   explicit Impl(PhysicsWorld& o) : owner(o) {
     solid_filter.im = this;
+    dynamics.bodies = &bodies;
     trigger_filter.im = this;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&solid_filter);
     trigger_broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&trigger_filter);

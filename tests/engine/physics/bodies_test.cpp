@@ -322,6 +322,27 @@ INSTANTIATE_TEST_SUITE_P(Targets, SweptShots,
                                            SweptCase{"WalkingGuard100", true, 100}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A kinematic body's velocity is its move over the last step: none from the
+// first step it stands still, however it moved before, and its new move's
+// from the step it moves again, back to where it stood or on.
+TEST_F(Bodies, KinematicBodyVelocityIsItsLastStepsMove) {
+  Rigidbody* paddle = crate({0, 5, 0}, "Paddle");
+  paddle->is_kinematic = true;
+  steps(3);
+  const float dt = world.time().fixed_delta_time();
+  const float xs[] = {0, 0.1f, 0.1f, 0, 0, 0, 0.3f, 0.3f, 0.3f, 0.2f};
+  for (float x : xs) {
+    const float from = paddle->transform().position().x;
+    paddle->transform().set_position({x, 5, 0});
+    steps(1);
+    SCOPED_TRACE(testing::Message() << "from " << from << " to " << x);
+    if (x == from)
+      EXPECT_EQ(paddle->velocity(), Vec3());
+    else
+      EXPECT_NEAR(paddle->velocity().x, (x - from) / dt, 1e-3f);
+  }
+}
+
 TEST_F(Bodies, FrozenGravityFreeBodyMeetsAWalkingKinematicGuardAndStaysPut) {
   // A blast volume must hear the guards that walk into it, and a kinematic
   // guard meets only simulated bodies: so the blast is simulated, frozen.
