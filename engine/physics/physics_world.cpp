@@ -106,6 +106,7 @@ struct BodyEntry {
   Vec3 angular_acceleration;  // torque given as acceleration, applied at the next step
   Vec3 pre_step_velocity;     // the velocity going into the step: the speed of an impact
   bool single = false;        // one solid in the body's own frame: simulated without the compound
+  bool leaving = false;       // lost a solid as it goes out: taken out unrebuilt
   // The plain fields the body was built from, to notice assignments.
   float mass = 0, drag = -1, angular_drag = -1, damping_dt = 0;
   bool kinematic = false, gravity = true;
@@ -524,21 +525,38 @@ struct PhysicsWorld::Impl {
   // A collider switched on against a resting body: Bullet skips pairs of two
   // sleeping objects, so the body is woken and the contact is reported next step.
   void wake_bodies_touching(btCollisionObject& o) {
+    btVector3 lo, hi;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+    wake_bodies_in(lo, hi, &o);
+  }
+
+  void wake_bodies_in(const btVector3& lo, const btVector3& hi, const btCollisionObject* self) {
     struct Waker : btBroadphaseAabbCallback {
-      btCollisionObject* self;
+      const btCollisionObject* self;
       bool process(const btBroadphaseProxy* p) override {
         auto* other = static_cast<btCollisionObject*>(p->m_clientObject);
         if (other != self && !other->isStaticOrKinematicObject()) other->activate(true);
         return true;
       }
     } waker;
-    waker.self = &o;
-    btVector3 lo, hi;
-    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+    waker.self = self;
     dynamics.getBroadphase()->aabbTest(lo, hi, waker);
   }
 
-  void add_objects(ColliderEntry& e) {
+  // A collider switched on just before a body on its own object (a pooled
+  // copy's collider comes before its body) joins that body within the same
+  // pass. Until then it is left out of the solid world instead of going in
+  // as a static solid and straight out again: each way costs the broadphase
+  // a tree update and a walk of its pairs, twice per round fired. Meshes
+  // never join a body, so they go in at once.
+  static bool body_follows(const Collider& c, const ShapeDesc& d) {
+    if (d.kind == ShapeKind::Mesh) return false;
+    for (const Rigidbody* rb : c.game_object().get_all<Rigidbody>())
+      if (!rb->entry_ && rb->enabled() && rb->game_object().active_in_hierarchy()) return true;
+    return false;
+  }
+
+  void add_objects(ColliderEntry& e, bool joining_body = false) {
     // Solid level meshes stay out of the trigger world: a trigger sphere
     // brushing the floor mesh every step would cost a concave test per step.
     bool shadow = !e.trigger && e.desc.kind != ShapeKind::Mesh;
@@ -555,18 +573,28 @@ struct PhysicsWorld::Impl {
       e.proxy->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
       triggers.addCollisionObject(e.proxy.get());
     }
-    if (!e.trigger && !e.body) {
-      e.solid = std::make_unique<btCollisionObject>();
-      e.solid->setCollisionShape(e.shape.get());
-      e.solid->setWorldTransform(pose(e.desc));
-      e.solid->setUserPointer(&e);
-      e.solid->setUserIndex(kRoleStatic);
-      e.solid->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-      e.solid->setActivationState(ISLAND_SLEEPING);
-      dynamics.addCollisionObject(e.solid.get(), btBroadphaseProxy::StaticFilter,
-                                  btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-      wake_bodies_touching(*e.solid);
+    if (!e.trigger && !e.body && joining_body) {
+      // It still wakes what it touches, as the solid would have.
+      btVector3 lo, hi;
+      e.shape->getAabb(pose(e.desc), lo, hi);
+      wake_bodies_in(lo, hi, nullptr);
+      awaiting.push_back(e.collider);
+    } else if (!e.trigger && !e.body) {
+      add_static(e);
     }
+  }
+
+  void add_static(ColliderEntry& e) {
+    e.solid = std::make_unique<btCollisionObject>();
+    e.solid->setCollisionShape(e.shape.get());
+    e.solid->setWorldTransform(pose(e.desc));
+    e.solid->setUserPointer(&e);
+    e.solid->setUserIndex(kRoleStatic);
+    e.solid->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    e.solid->setActivationState(ISLAND_SLEEPING);
+    dynamics.addCollisionObject(e.solid.get(), btBroadphaseProxy::StaticFilter,
+                                btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    wake_bodies_touching(*e.solid);
   }
 
   void remove_objects(ColliderEntry& e) {
@@ -753,12 +781,8 @@ struct PhysicsWorld::Impl {
     }
     b.body->setWorldTransform(frame);
     b.body->setInterpolationWorldTransform(frame);
-    int c = b.constraints;
-    using namespace RigidbodyConstraints;
-    b.body->setLinearFactor(btVector3((c & FreezePositionX) ? 0 : 1, (c & FreezePositionY) ? 0 : 1,
-                                      (c & FreezePositionZ) ? 0 : 1));
-    b.body->setAngularFactor(btVector3((c & FreezeRotationX) ? 0 : 1, (c & FreezeRotationY) ? 0 : 1,
-                                       (c & FreezeRotationZ) ? 0 : 1));
+    b.body->setLinearFactor(linear_factor(b.constraints));
+    b.body->setAngularFactor(angular_factor(b.constraints));
     b.body->setFlags(b.gravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
     b.drag = b.angular_drag = -1;
     apply_damping(b, last_dt);
@@ -778,7 +802,19 @@ struct PhysicsWorld::Impl {
     dynamics.addRigidBody(b.body.get(), group, btBroadphaseProxy::AllFilter);
     b.body->setGravity(b.gravity ? dynamics.getGravity() : btVector3(0, 0, 0));
     b.in_world = true;
+    b.leaving = false;
     b.written = t.version();
+  }
+
+  static btVector3 linear_factor(int c) {
+    using namespace RigidbodyConstraints;
+    return btVector3((c & FreezePositionX) ? 0 : 1, (c & FreezePositionY) ? 0 : 1,
+                     (c & FreezePositionZ) ? 0 : 1);
+  }
+  static btVector3 angular_factor(int c) {
+    using namespace RigidbodyConstraints;
+    return btVector3((c & FreezeRotationX) ? 0 : 1, (c & FreezeRotationY) ? 0 : 1,
+                     (c & FreezeRotationZ) ? 0 : 1);
   }
 
   bool body_config_changed(const BodyEntry& b) const {
@@ -829,13 +865,30 @@ struct PhysicsWorld::Impl {
   int query_scopes = 0;
   bool scope_synced = false;
 
+  // Colliders left out of the solid world for a body due in the same pass
+  // (body_follows); one whose body did not come after all, its component
+  // gone before it was switched on, goes in as a static solid now, before
+  // any step or query can miss it.
+  std::vector<Collider*> awaiting;
+
+  void settle_awaiting() {
+    if (awaiting.empty()) return;
+    for (Collider* c : awaiting) {
+      ColliderEntry* e = c->entry_;
+      if (e && !e->body && !e->trigger && !e->solid) add_static(*e);
+    }
+    awaiting.clear();
+  }
+
   void query_sync() {
+    settle_awaiting();
     if (query_scopes > 0 && scope_synced) return;
     sync();
     scope_synced = query_scopes > 0;
   }
 
   void sync() {
+    settle_awaiting();
     close_slots();
     if (owner.layers_.version() != layer_version) {
       layer_version = owner.layers_.version();
@@ -1533,13 +1586,15 @@ void PhysicsWorld::add_collider(Collider& c) {
   }
   BodyEntry* body = impl_->find_body(c);
   impl_->attach(ref, body);
-  impl_->add_objects(ref);
+  impl_->add_objects(ref, !body && Impl::body_follows(c, ref.desc));
   if (body && !ref.trigger) impl_->rebuild_body(*body);
 }
 
 void PhysicsWorld::remove_collider(Collider& c, bool keep_proxy) {
   ColliderEntry* e = c.entry_;
   if (!e) return;
+  auto& awaiting = impl_->awaiting;
+  awaiting.erase(std::remove(awaiting.begin(), awaiting.end(), &c), awaiting.end());
   BodyEntry* body = e->body;
   bool solid = !e->trigger;
   keep_proxy = keep_proxy && e->proxy;
@@ -1548,7 +1603,16 @@ void PhysicsWorld::remove_collider(Collider& c, bool keep_proxy) {
     impl_->park(*e);
   else
     impl_->remove_objects(*e);
-  if (body && solid) impl_->rebuild_body(*body);
+  // A body switched off in the same pass (a pooled copy put away: its
+  // collider goes first) is taken out next; rebuilding it without this
+  // solid first would put it back into the broadphase only to take it out.
+  // Its shape stays alive in the bay until then.
+  if (body && solid) {
+    if (keep_proxy && !body->rb->is_active_and_enabled())
+      body->leaving = true;
+    else
+      impl_->rebuild_body(*body);
+  }
   // Its pairs of the last step stay listed: their exits name an id no
   // collider answers to, so they are passed over like any report of a
   // collider taken out.
@@ -1624,8 +1688,19 @@ void PhysicsWorld::remove_body(Rigidbody& rb) {
   BodyEntry* b = rb.entry_;
   if (!b) return;
   impl_->release_hinges_of(*b);
-  rb.velocity_ = vec(b->body->getLinearVelocity());
-  rb.angular_velocity_ = vec(b->body->getAngularVelocity());
+  if (b->leaving) {
+    // What the rebuild it was spared would have left.
+    btVector3 lin(0, 0, 0), ang(0, 0, 0);
+    if (!rb.is_kinematic) {
+      lin = b->body->getLinearVelocity() * Impl::linear_factor(rb.constraints);
+      ang = b->body->getAngularVelocity() * Impl::angular_factor(rb.constraints);
+    }
+    rb.velocity_ = vec(lin);
+    rb.angular_velocity_ = vec(ang);
+  } else {
+    rb.velocity_ = vec(b->body->getLinearVelocity());
+    rb.angular_velocity_ = vec(b->body->getAngularVelocity());
+  }
   if (b->in_world) impl_->dynamics.removeRigidBody(b->body.get());
   b->in_world = false;
   rb.entry_ = nullptr;

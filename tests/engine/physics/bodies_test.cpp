@@ -242,6 +242,75 @@ TEST_F(Bodies, DisabledBodyLeavesItsCollidersStaticAndKeepsVelocity) {
   EXPECT_NEAR(rb->velocity().x, 1.0f, 1e-4f);
 }
 
+// A pooled copy's trip: its object (collider first, then body) switched off
+// and on again. It must come back a moving body with its velocity, and leave
+// nothing solid where it was switched on.
+TEST_F(Bodies, PooledBodyComesBackMovingAndLeavesNothingWhereItStarted) {
+  Rigidbody* rb = ball({0, 1, 0});
+  rb->use_gravity = false;
+  rb->constraints = engine::RigidbodyConstraints::FreezeRotation;
+  engine::GameObject& shot = rb->game_object();
+  for (int trip = 0; trip < 3; ++trip) {
+    SCOPED_TRACE(trip);
+    shot.set_active(false);
+    shot.transform().set_position({0, 1, 0});
+    shot.set_active(true);
+    if (trip == 0) rb->set_velocity({4, 0, 0});
+    EXPECT_NEAR(rb->velocity().x, 4.0f, 1e-4f);
+    engine::RaycastHit hit;
+    ASSERT_TRUE(physics().raycast({0, 3, 0}, Vec3::down(), 5, hit));
+    EXPECT_EQ(hit.rigidbody(), rb);
+    seconds(0.5);
+    EXPECT_NEAR(shot.transform().position().x, 2.0f, 0.1f);
+    EXPECT_FALSE(physics().raycast({0, 3, 0}, Vec3::down(), 5, hit))
+        << "hit " << hit.game_object()->name();
+  }
+}
+
+// Switches off the body of its object as the object wakes, after the
+// collider before it and before the body after it.
+class BodyOffOnEnable : public engine::Behaviour<BodyOffOnEnable> {
+ public:
+  void on_enable() override { game_object().get<Rigidbody>()->set_enabled(false); }
+};
+
+struct LostBodyCase {
+  const char* name;
+  bool destroyed;  // else switched off by a script as the object wakes
+};
+
+class LostBody : public Bodies, public ::testing::WithParamInterface<LostBodyCase> {};
+
+// A collider whose object's body does not come after it as the object wakes
+// is a static solid before any query or step meets it.
+TEST_P(LostBody, LeavesTheColliderASolidStatic) {
+  engine::GameObject* slab = world.create("Slab");
+  slab->set_active(false);
+  slab->add<engine::BoxCollider>()->size = {4, 0.5f, 4};
+  if (GetParam().destroyed) {
+    world.destroy(slab->add<Rigidbody>());
+  } else {
+    slab->add<BodyOffOnEnable>();
+    slab->add<Rigidbody>();
+  }
+  slab->set_active(true);
+  engine::RaycastHit hit;
+  ASSERT_TRUE(physics().raycast({0, 3, 0}, Vec3::down(), 5, hit));
+  EXPECT_EQ(hit.game_object(), slab);
+  EXPECT_EQ(hit.rigidbody(), nullptr);
+
+  Rigidbody* rb = crate({0, 3, 0});
+  auto* log = rb->game_object().add<ContactRecorder>();
+  seconds(2);
+  EXPECT_EQ(log->count("hit:Slab"), 1);
+  EXPECT_NEAR(rb->transform().position().y, 0.75f, 0.05f);  // resting on it
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LostBody,
+                         ::testing::Values(LostBodyCase{"Destroyed", true},
+                                           LostBodyCase{"SwitchedOffAsItWakes", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 namespace {
