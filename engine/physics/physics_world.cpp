@@ -31,6 +31,12 @@ enum Role : int { kRoleStatic = 1, kRoleBody = 2, kRoleTrigger = 3, kRoleShadow 
 // Contact points farther apart than this are the manifold's memory, not a touch.
 constexpr float kTouchDistance = 0.01f;
 constexpr float kFarAway = 1e6f;
+// Trigger-world boxes are widened by this much on every side. Bullet's own
+// widening (a global, 5 cm) is left within a few steps by the sway of a
+// walking character, and each leaving re-inserts the leaf and tests it
+// against both trees. The trigger pass settles pairs on exact boxes and
+// shapes, so wider boxes only change how many pairs the cache holds.
+constexpr float kTriggerBoxMargin = 0.2f;
 
 btVector3 bt(Vec3 v) {
   return {v.x, v.y, v.z};
@@ -543,6 +549,16 @@ struct PhysicsWorld::Impl {
     dynamics.getBroadphase()->aabbTest(lo, hi, waker);
   }
 
+  // Sets a trigger-world box, widened by kTriggerBoxMargin. Bullet reads its
+  // widening from a global; it is set for this call only, so the solid world
+  // keeps Bullet's own.
+  void box_proxy(btCollisionObject* o) {
+    const btScalar keep = gDbvtMargin;
+    gDbvtMargin = kTriggerBoxMargin;
+    triggers.updateSingleAabb(o);
+    gDbvtMargin = keep;
+  }
+
   // A collider switched on just before a body on its own object (a pooled
   // copy's collider comes before its body) joins that body within the same
   // pass. Until then it is left out of the solid world instead of going in
@@ -563,7 +579,7 @@ struct PhysicsWorld::Impl {
     if ((e.trigger || shadow) && e.proxy) {
       // Back from its bay: a move, which the broadphase meets with every pair afresh.
       e.proxy->setWorldTransform(pose(e.desc));
-      triggers.updateSingleAabb(e.proxy.get());
+      box_proxy(e.proxy.get());
     } else if (e.trigger || shadow) {
       e.proxy = std::make_unique<btCollisionObject>();
       e.proxy->setCollisionShape(e.shape.get());
@@ -616,7 +632,7 @@ struct PhysicsWorld::Impl {
     const btVector3 at(-3e6f + static_cast<float>(n % 1000u) * 1000.0f, -3e6f,
                        -5e5f + static_cast<float>(n / 1000u) * 1000.0f);
     e.proxy->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
-    triggers.updateSingleAabb(e.proxy.get());
+    box_proxy(e.proxy.get());
     e.parked = true;
   }
 
@@ -645,7 +661,7 @@ struct PhysicsWorld::Impl {
     btTransform p = pose(e.desc);
     if (e.proxy) {
       e.proxy->setWorldTransform(p);
-      triggers.updateSingleAabb(e.proxy.get());
+      box_proxy(e.proxy.get());
     }
     if (e.solid) {
       e.solid->setWorldTransform(p);
@@ -1048,7 +1064,7 @@ struct PhysicsWorld::Impl {
         record_of(*e).version = e->version;
         if (e->proxy) {
           e->proxy->setWorldTransform(pose(e->desc));
-          triggers.updateSingleAabb(e->proxy.get());
+          box_proxy(e->proxy.get());
         }
       }
     }
