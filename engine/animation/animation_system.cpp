@@ -79,13 +79,13 @@ void AnimationSystem::track(LegacyAnimation& clips) {
 }
 
 template <class T, class F>
-void AnimationSystem::step_all(std::vector<Ref<T>>& list, std::vector<Ref<T>>& snapshot, F&& step) {
-  // Events may enable animators or create objects: walk a copy, then drop
-  // the ones gone or switched off (enabling puts them back). The copy's
-  // storage is kept from frame to frame.
-  snapshot.assign(list.begin(), list.end());
-  for (Ref<T>& ref : snapshot)
-    if (T* c = ref.get(); c && c->is_active_and_enabled()) step(*c);
+void AnimationSystem::step_all(std::vector<Ref<T>>& list, F&& step) {
+  // Events may enable animators or create objects: only those on the list
+  // when the pass began are stepped (enabling appends), then the ones gone
+  // or switched off are dropped (enabling puts them back).
+  const std::size_t count = list.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (T* c = list[i].get(); c && c->is_active_and_enabled()) step(*c);
   std::erase_if(list, [](const Ref<T>& ref) {
     T* c = ref.get();
     if (c && c->is_active_and_enabled()) return false;
@@ -96,8 +96,8 @@ void AnimationSystem::step_all(std::vector<Ref<T>>& list, std::vector<Ref<T>>& s
 
 void AnimationSystem::after_update(World& world) {
   float dt = world.time().delta_time();
-  step_all(animators_, animators_stepped_, [&](Animator& a) { a.evaluate(dt); });
-  step_all(clips_, clips_stepped_, [&](LegacyAnimation& c) { c.advance(dt); });
+  step_all(animators_, [&](Animator& a) { a.evaluate(dt); });
+  step_all(clips_, [&](LegacyAnimation& c) { c.advance(dt); });
 }
 
 }  // namespace engine

@@ -51,15 +51,13 @@ class AnimationSystem final : public Service {
 
  private:
   template <class T, class F>
-  static void step_all(std::vector<Ref<T>>& list, std::vector<Ref<T>>& snapshot, F&& step);
+  static void step_all(std::vector<Ref<T>>& list, F&& step);
 
   World& world_;
   std::string root_;
   std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> cache_;
   std::vector<Ref<Animator>> animators_;
   std::vector<Ref<LegacyAnimation>> clips_;
-  std::vector<Ref<Animator>> animators_stepped_;  // this frame's copies of the two lists
-  std::vector<Ref<LegacyAnimation>> clips_stepped_;
 };
 
 }  // namespace engine

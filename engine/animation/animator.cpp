@@ -282,6 +282,9 @@ void Animator::check_transitions(int layer) {
 void Animator::dispatch(const AnimationEventDef& e) {
   GameObject& g = game_object();
   if (!g.active_in_hierarchy()) return;
+  // A handler may assign another controller; `e` lives in the one being
+  // stepped, which stays alive until the event has gone round.
+  const std::shared_ptr<const AnimatorController> stepping = controller_;
   const auto& components = g.components();
   for (std::size_t i = 0; i < components.size(); ++i) {  // a handler may add components
     Component* c = components[i].get();
@@ -343,8 +346,6 @@ bool Animator::advance(int layer, double clip_dt) {
 void Animator::evaluate(float dt) {
   root_motion_delta_ = Vec3::zero();
   if (!controller_ || dt <= 0 || speed_ <= 0) return;
-  // An event may assign another controller; the one being stepped stays alive until the step ends.
-  const std::shared_ptr<const AnimatorController> stepping = controller_;
   const std::uint32_t epoch = epoch_;
   for (int l = 0; l < layer_count(); ++l) {
     check_transitions(l);

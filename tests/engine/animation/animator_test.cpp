@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -244,6 +245,47 @@ TEST_F(AnimatorTest, AtTimeScaleZeroNothingMovesAndTriggersWait) {
   world.time().set_time_scale(1);
   frames(1);
   EXPECT_TRUE(a->is_in_state("Punch"));
+}
+
+// A receiver that puts a controller of its own in place of the one whose
+// event it receives; the animator holds the only reference to the old one.
+class ControllerSwapper : public engine::Behaviour<ControllerSwapper> {
+ public:
+  void Step(int) {
+    auto next = std::make_shared<engine::AnimatorController>();
+    next->layers.push_back({});
+    next->layers[0].name = "Base Layer";
+    next->layers[0].states.push_back({});
+    next->layers[0].states[0].name = "Swapped";
+    ASSERT_EQ(next->resolve(), "");
+    game_object().get<Animator>()->set_controller(std::move(next));
+  }
+  static void register_methods(engine::MethodTable<ControllerSwapper>& m) {
+    m.add("Step", &ControllerSwapper::Step);
+  }
+};
+
+TEST_F(AnimatorTest, AnEventThatReplacesTheControllerStillReachesEveryReceiver) {
+  auto* obj = make("Hero");
+  obj->add<ControllerSwapper>();
+  auto* events = obj->add<vtest::EventLog>();
+  Animator* a = obj->add<Animator>();
+  {
+    auto first = std::make_shared<engine::AnimatorController>();
+    first->layers.push_back({});
+    first->layers[0].name = "Base Layer";
+    first->layers[0].states.push_back({});
+    engine::StateDef& walk = first->layers[0].states[0];
+    walk.name = "Walk";
+    walk.loop = true;
+    walk.events.push_back({0.0f, "Step", engine::Value(7)});
+    walk.events.push_back({0.5f, "Step", engine::Value(8)});
+    ASSERT_EQ(first->resolve(), "");
+    a->set_controller(std::move(first));
+  }
+  frames(3);
+  EXPECT_EQ(events->methods(), (V{"Step:7"}));
+  EXPECT_TRUE(a->is_in_state("Swapped"));
 }
 
 // A receiver that cuts the punch short from its own event.
