@@ -264,14 +264,24 @@ struct NavMesh::Impl {
   void for_near(const NavMeshAgent& a, float reach, F&& f) const {
     float r = reach + a.radius + max_radius;
     Vec3 p = a.run_.position;
-    for (int ix = cell_of(p.x - r); ix <= cell_of(p.x + r); ++ix)
-      for (int iz = cell_of(p.z - r); iz <= cell_of(p.z + r); ++iz) {
-        auto lo = std::lower_bound(grid.begin(), grid.end(), std::pair{cell_key(ix, iz), -1});
-        for (auto it = lo; it != grid.end() && it->first == cell_key(ix, iz); ++it) {
-          const NavMeshAgent& b = *agents[it->second].second;
-          if (neighbours(a, b, reach)) f(b);
-        }
-      }
+    const int z0 = cell_of(p.z - r), z1 = cell_of(p.z + r);
+    for (int ix = cell_of(p.x - r); ix <= cell_of(p.x + r); ++ix) {
+      // One row's cells lie side by side in the sorted grid, those with a
+      // negative z after the others: a search per run of one sign visits
+      // them in the same order as one search per cell would.
+      for_row(ix, z0, std::min(z1, -1), a, reach, f);
+      for_row(ix, std::max(z0, 0), z1, a, reach, f);
+    }
+  }
+  template <class F>
+  void for_row(int ix, int z0, int z1, const NavMeshAgent& a, float reach, F& f) const {
+    if (z0 > z1) return;
+    const std::int64_t last = cell_key(ix, z1);
+    auto it = std::lower_bound(grid.begin(), grid.end(), std::pair{cell_key(ix, z0), -1});
+    for (; it != grid.end() && it->first <= last; ++it) {
+      const NavMeshAgent& b = *agents[it->second].second;
+      if (neighbours(a, b, reach)) f(b);
+    }
   }
   void follow_object(NavMeshAgent& a, AgentState& st);
   Vec3 steer(std::size_t index);
