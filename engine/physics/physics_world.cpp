@@ -90,38 +90,44 @@ struct alignas(64) ColliderEntry {
 };
 static_assert(offsetof(ColliderEntry, desc) <= 64, "the fields read of every entry fill one line");
 
-struct BodyEntry {
+// What the per-step passes over every body read (the sync, the step's
+// set-up and write-back, the solid world's box pass) fills the first cache
+// line; what a moving or rebuilt body needs follows.
+struct alignas(64) BodyEntry {
   Rigidbody* rb = nullptr;
   std::unique_ptr<btRigidBody> body;
-  std::unique_ptr<btCompoundShape> compound;
-  std::unique_ptr<btSphereShape> placeholder;  // a body without solids still needs a shape
-  std::vector<ColliderEntry*> solids;          // compound children, in order
-  std::vector<ColliderEntry*> attached;        // solids and triggers moving with it
-  Vec3 com;                                    // centre of mass, local to the object
-  std::uint64_t written = 0;                   // transform version the body last wrote or read
-  bool in_world = false;
+  std::uint64_t written = 0;  // transform version the body last wrote or read
   // The solid world's box pass (SolidWorld::passes) and the body's update
   // revision when the sync last set its box: see SolidWorld.
   std::uint64_t aabb_pass = 0;
   int aabb_revision = -1;
-  // What Bullet last worked out for this kinematic body standing still: the
-  // pose, the step (0 for nothing kept) and the velocities it gave.
-  btTransform still_pose;
-  btVector3 still_linear, still_angular;
-  btScalar still_dt = 0;
-  Vec3 angular_acceleration;  // torque given as acceleration, applied at the next step
-  Vec3 pre_step_velocity;     // the velocity going into the step: the speed of an impact
-  bool single = false;        // one solid in the body's own frame: simulated without the compound
-  bool leaving = false;       // lost a solid as it goes out: taken out unrebuilt
   // The plain fields the body was built from, to notice assignments.
-  float mass = 0, drag = -1, angular_drag = -1, damping_dt = 0;
-  bool kinematic = false, gravity = true;
+  float mass = 0;
+  Vec3 pre_step_velocity;  // the velocity going into the step: the speed of an impact
   int constraints = 0;
   CollisionDetection detection = CollisionDetection::Discrete;
+  bool in_world = false;
+  bool kinematic = false, gravity = true;
+  bool single = false;  // one solid in the body's own frame: simulated without the compound
+
+  // What Bullet last worked out for this kinematic body standing still: the
+  // pose, the step (0 for nothing kept) and the velocities it gave.
+  btScalar still_dt = 0;
+  btTransform still_pose;
+  btVector3 still_linear, still_angular;
+  Vec3 com;                   // centre of mass, local to the object
+  Vec3 angular_acceleration;  // torque given as acceleration, applied at the next step
+  float drag = -1, angular_drag = -1, damping_dt = 0;
+  bool leaving = false;  // lost a solid as it goes out: taken out unrebuilt
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btSphereShape> placeholder;  // a body without solids still needs a shape
+  std::vector<ColliderEntry*> solids;          // compound children, in order
+  std::vector<ColliderEntry*> attached;        // solids and triggers moving with it
   Vec3 gravity_vec;
 
   bool dynamic() const { return !kinematic && !solids.empty(); }
 };
+static_assert(offsetof(BodyEntry, still_dt) <= 64, "the fields read of every body fill one line");
 
 // The solid world. Bullet's step recomputes the box of every active object,
 // kinematic bodies included (they never sleep), though the sync has just set
