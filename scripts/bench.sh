@@ -38,6 +38,7 @@ awk -F, '
       guards[arg] = t; guards_raw[arg] = raw
     } else if (name ~ /^BM_FiringGuards/) {
       firing[arg] = t; firing_unit = unit
+      if ("rounds_per_guard" in col) rounds[arg] = $col["rounds_per_guard"]
     } else if (name ~ /^BM_GunlessGuards/) {
       gunless[arg] = t
     } else if (name ~ /^BM_LevelFrameWalking/) {
@@ -82,6 +83,10 @@ awk -F, '
         row(n " firing guards, frame (gunless beside)", firing[n] " " firing_unit,
             gunless[n] " " firing_unit, firing[n] / gunless[n], "-")
     }
+    # What the firing cases hold constant: the rounds in flight a guard.
+    for (k = 1; k in counts; k++)
+      if (counts[k] in rounds)
+        row(counts[k] " firing guards, rounds in flight a guard", rounds[counts[k]], "-", "", "-")
     if ((50 in firing) && (200 in firing) && (50 in gunless) && (200 in gunless))
       row("firing guards 50 to 200, growth of the frame", sprintf("%.2fx", firing[200] / firing[50]),
           sprintf("%.2fx", gunless[200] / gunless[50]), "", "4x")
