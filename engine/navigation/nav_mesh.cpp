@@ -591,21 +591,23 @@ Vec3 right_of(Vec3 forward) {
 
 void NavMesh::after_update(World& world) {
   Impl& m = *impl_;
-  // An agent that went without being switched off (it cannot, but be safe).
-  for (std::size_t i = 0; i < m.order.size();) {
-    AgentState& st = *m.slots[m.order[i]];
-    if (st.agent) {
-      ++i;
+  // One walk over the agents finds each one's component once, and frees
+  // the slot of an agent that went without being switched off (it cannot,
+  // but be safe).
+  m.agents.clear();
+  std::size_t kept = 0;
+  for (int s : m.order) {
+    AgentState& st = *m.slots[s];
+    if (NavMeshAgent* a = st.agent.get()) {
+      m.order[kept++] = s;
+      m.agents.push_back({&st, a});
       continue;
     }
     st.in_use = false;
-    m.free_slots.push_back(m.order[i]);
-    m.order.erase(m.order.begin() + static_cast<std::ptrdiff_t>(i));
+    m.free_slots.push_back(s);
   }
+  m.order.resize(kept);
   if (!has_mesh()) return;
-
-  m.agents.clear();
-  for (int s : m.order) m.agents.push_back({m.slots[s].get(), m.slots[s]->agent.get()});
 
   // 1. Objects moved by something else (root motion, a script, a tween) take
   //    their agents along, onto the nearest point of the mesh.
