@@ -104,8 +104,15 @@ struct Quat {
   Quat inverse() const { return {-x, -y, -z, w}; }
   Quat normalized() const;
 
-  Quat operator*(Quat o) const;
-  Vec3 operator*(Vec3 v) const;
+  constexpr Quat operator*(Quat o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+  }
+  constexpr Vec3 operator*(Vec3 v) const {
+    Vec3 u{x, y, z};
+    Vec3 t = cross(u, v) * 2.0f;
+    return v + t * w + cross(u, t);
+  }
   bool operator==(const Quat&) const = default;
 };
 

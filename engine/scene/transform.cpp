@@ -7,18 +7,8 @@
 
 namespace engine {
 
-Vec3 Transform::position() const {
-  if (!parent_) return local_position_;
-  return parent_->transform_point(local_position_);
-}
-
 void Transform::set_position(Vec3 p) {
   set_local_position(parent_ ? parent_->inverse_transform_point(p) : p);
-}
-
-Quat Transform::rotation() const {
-  if (!parent_) return local_rotation_;
-  return parent_->rotation() * local_rotation_;
 }
 
 void Transform::set_rotation(Quat q) {
@@ -44,11 +34,6 @@ Vec3 Transform::lossy_scale() const {
   Vec3 s = local_scale_;
   for (Transform* p = parent_; p; p = p->parent_) s = engine::scale(s, p->local_scale_);
   return s;
-}
-
-Vec3 Transform::transform_point(Vec3 local) const {
-  Vec3 p = local_rotation_ * engine::scale(local, local_scale_) + local_position_;
-  return parent_ ? parent_->transform_point(p) : p;
 }
 
 Vec3 Transform::inverse_transform_point(Vec3 world) const {
@@ -147,10 +132,23 @@ int Transform::sibling_index() const {
   return static_cast<int>(it - parent_->children_.begin());
 }
 
-std::uint64_t Transform::version() const {
-  std::uint64_t v = version_;
-  for (Transform* p = parent_; p; p = p->parent_) v += p->version_ * 0x9e3779b97f4a7c15ULL;
-  return v;
+void Transform::mark_stale() {
+  stale_ = true;
+  for (Transform* c : children_)
+    if (!c->stale_) c->mark_stale();
+}
+
+void Transform::refresh() const {
+  if (!parent_) {
+    world_position_ = local_position_;
+    world_rotation_ = local_rotation_;
+  } else {
+    if (parent_->stale_) parent_->refresh();
+    world_position_ = parent_->transform_point(local_position_);
+    world_rotation_ = parent_->world_rotation_ * local_rotation_;
+  }
+  ++world_version_;
+  stale_ = false;
 }
 
 }  // namespace engine

@@ -20,9 +20,15 @@ class Transform {
 
   GameObject& game_object() const { return *owner_; }
 
-  Vec3 position() const;
+  Vec3 position() const {
+    if (stale_) refresh();
+    return world_position_;
+  }
   void set_position(Vec3 p);
-  Quat rotation() const;
+  Quat rotation() const {
+    if (stale_) refresh();
+    return world_rotation_;
+  }
   void set_rotation(Quat q);
   Vec3 euler_angles() const { return rotation().euler_angles(); }
   void set_euler_angles(Vec3 e) { set_rotation(Quat::euler(e)); }
@@ -47,7 +53,14 @@ class Transform {
   void rotate_around(Vec3 point, Vec3 axis, float deg);
   void look_at(Vec3 target, Vec3 up = Vec3::up());
 
-  Vec3 transform_point(Vec3 local) const;
+  Vec3 transform_point(Vec3 local) const {
+    const Transform* t = this;
+    do {
+      local = t->local_rotation_ * engine::scale(local, t->local_scale_) + t->local_position_;
+      t = t->parent_;
+    } while (t);
+    return local;
+  }
   Vec3 inverse_transform_point(Vec3 world) const;
   Vec3 transform_direction(Vec3 local) const { return rotation() * local; }
   Vec3 inverse_transform_direction(Vec3 world) const { return rotation().inverse() * world; }
@@ -64,12 +77,25 @@ class Transform {
   int sibling_index() const;
   const std::vector<Transform*>& children() const { return children_; }
 
-  // Bumped on every change of this transform or of an ancestor's (read by the physics sync).
-  std::uint64_t version() const;
+  // Moves on every change of this transform or of an ancestor's, and when the
+  // object moves in the hierarchy (read by the physics sync to pass over what
+  // stood still). Only equality with an earlier read means anything.
+  std::uint64_t version() const {
+    if (stale_) refresh();
+    return world_version_;
+  }
 
  private:
   friend class World;
-  void touch() { ++version_; }
+  void touch() {
+    if (!stale_) mark_stale();
+  }
+  // The world pose is kept until this transform or an ancestor changes. A
+  // stale transform has only stale descendants, so marking stops at the first
+  // one already marked and a read refreshes only the stale part of the chain,
+  // with the same float operations in the same order as a walk to the root.
+  void mark_stale();
+  void refresh() const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -77,7 +103,12 @@ class Transform {
   Vec3 local_position_;
   Quat local_rotation_;
   Vec3 local_scale_ = Vec3::one();
-  std::uint64_t version_ = 1;
+  mutable bool stale_ = true;
+  mutable Vec3 world_position_;
+  mutable Quat world_rotation_;
+  // Counts the refreshes: each follows a change here or above, so the count
+  // moves with every change and never comes back to an earlier value.
+  mutable std::uint64_t world_version_ = 0;
 };
 
 }  // namespace engine

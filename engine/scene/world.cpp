@@ -1026,6 +1026,7 @@ void World::destroy_now(GameObject& root) {
     auto& sib = p->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), &root.transform()), sib.end());
     root.transform_.parent_ = nullptr;
+    root.transform_.touch();
   }
   // Free children before parents; mark the slots for removal.
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
