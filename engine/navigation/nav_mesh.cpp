@@ -35,6 +35,9 @@ constexpr float kReplanJump = 2.0f;
 // Agents are bucketed in cells this wide for neighbour searches: about the
 // distance an agent looks ahead for others at walking speed.
 constexpr float kGridCell = 4.0f;
+// Below this many agents on the mesh a search of the sorted cells costs less
+// than a table of them.
+constexpr std::size_t kBoxAgents = 32;
 
 struct FreeMesh {
   void operator()(dtNavMesh* p) const { dtFreeNavMesh(p); }
@@ -254,6 +257,11 @@ struct NavMesh::Impl {
   // Agents on the mesh bucketed by cell and sorted, so neighbour searches
   // look at nearby agents only and always in the same order.
   std::vector<std::pair<std::int64_t, int>> grid;
+  // Where each cell's agents lie in `grid`, for every cell of the box round
+  // the agents; left empty when the agents are too spread out for the box to
+  // pay, and the searches then look the cells up in `grid` itself.
+  std::vector<std::pair<int, int>> box;
+  int box_x = 0, box_z = 0, box_w = 0, box_h = 0;
   float max_radius = 0;
   static std::int64_t cell_key(int ix, int iz) {
     return (static_cast<std::int64_t>(ix) << 32) ^ static_cast<std::uint32_t>(iz);
@@ -265,6 +273,20 @@ struct NavMesh::Impl {
     float r = reach + a.radius + max_radius;
     Vec3 p = a.run_.position;
     const int z0 = cell_of(p.z - r), z1 = cell_of(p.z + r);
+    if (!box.empty()) {
+      const int x_lo = std::max(cell_of(p.x - r), box_x);
+      const int x_hi = std::min(cell_of(p.x + r), box_x + box_w - 1);
+      const int z_lo = std::max(z0, box_z), z_hi = std::min(z1, box_z + box_h - 1);
+      for (int ix = x_lo; ix <= x_hi; ++ix)
+        for (int iz = z_lo; iz <= z_hi; ++iz) {
+          auto [k, end] = box[static_cast<std::size_t>(ix - box_x) * box_h + (iz - box_z)];
+          for (; k < end; ++k) {
+            const NavMeshAgent& b = *agents[grid[k].second].second;
+            if (neighbours(a, b, reach)) f(b);
+          }
+        }
+      return;
+    }
     for (int ix = cell_of(p.x - r); ix <= cell_of(p.x + r); ++ix) {
       // One row's cells lie side by side in the sorted grid, those with a
       // negative z after the others: a search per run of one sign visits
@@ -667,6 +689,30 @@ void NavMesh::Impl::build_grid() {
     max_radius = std::max(max_radius, a.radius);
   }
   std::sort(grid.begin(), grid.end());
+
+  box.clear();
+  if (grid.size() < kBoxAgents) return;
+  auto x_of = [](std::int64_t key) { return static_cast<int>(key >> 32); };
+  auto z_of = [](std::int64_t key) { return static_cast<int>(static_cast<std::uint32_t>(key)); };
+  int x0 = x_of(grid.front().first), x1 = x_of(grid.back().first);
+  int z0 = z_of(grid.front().first), z1 = z0;
+  for (const auto& [key, i] : grid) {
+    z0 = std::min(z0, z_of(key));
+    z1 = std::max(z1, z_of(key));
+  }
+  const std::int64_t w = std::int64_t{x1} - x0 + 1, h = std::int64_t{z1} - z0 + 1;
+  if (w * h > 4 * static_cast<std::int64_t>(grid.size()) + 64) return;
+  box_x = x0;
+  box_z = z0;
+  box_w = static_cast<int>(w);
+  box_h = static_cast<int>(h);
+  box.assign(static_cast<std::size_t>(w * h), {0, 0});
+  for (std::size_t k = 0; k < grid.size(); ++k) {
+    auto& range = box[static_cast<std::size_t>(x_of(grid[k].first) - x0) * box_h +
+                      (z_of(grid[k].first) - z0)];
+    if (range.first == range.second) range.first = static_cast<int>(k);
+    range.second = static_cast<int>(k) + 1;
+  }
 }
 
 // What an agent wants to do this frame. Locks are kept from lasting three

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/navigation/nav_mesh.h"
@@ -250,6 +251,55 @@ TEST_F(AgentTest, AgentsMeetingInAOneLanePassageDoNotLockForGood) {
   bool both =
       until([&] { return a->remaining_distance() < 0.1f && b->remaining_distance() < 0.1f; }, 30);
   EXPECT_TRUE(both) << "A " << a->remaining_distance() << " B " << b->remaining_distance();
+}
+
+// Every frame's place of the two agents meeting in the passage, beside a
+// crowd standing on an island next to the rooms, with or without one more
+// agent on an island far off. Without it the agents stand close together;
+// with it, so far apart that neighbours are found another way.
+std::vector<Vec3> meeting_in_the_passage(bool far_agent) {
+  engine::World world;
+  auto& nav = world.service<NavMesh>();
+  engine::NavGeometry g = two_rooms();
+  g.add_box({24, -0.25f, 0}, {5, 0.25f, 5}, true);
+  g.add_box({80, -0.25f, 80}, {2, 0.25f, 2}, true);
+  EXPECT_TRUE(nav.bake_from(g));
+  auto spawn = [&](const char* name, Vec3 at) {
+    engine::GameObject* o = world.create(name);
+    o->transform().set_position(at);
+    return o->add<NavMeshAgent>();
+  };
+  NavMeshAgent* a = spawn("A", {-9, 0, 0});
+  NavMeshAgent* b = spawn("B", {9, 0, 0});
+  for (int i = 0; i < 40; ++i)
+    EXPECT_TRUE(
+        spawn("Crowd", {20.5f + 1.2f * (i % 6), 0, -3.5f + 1.2f * (i / 6)})->is_on_nav_mesh());
+  if (far_agent) {
+    EXPECT_TRUE(spawn("Far", {80, 0, 80})->is_on_nav_mesh());
+  }
+  EXPECT_TRUE(a->set_destination({9, 0, 0.5f}));
+  EXPECT_TRUE(b->set_destination({-9, 0, -0.5f}));
+  std::vector<Vec3> places;
+  float closest = 100;
+  for (int frame = 0; frame < 900; ++frame) {
+    world.step();
+    places.push_back(a->next_position());
+    places.push_back(b->next_position());
+    closest = std::min(closest, flat_distance(a->next_position(), b->next_position()));
+  }
+  EXPECT_LT(closest, 1.5f) << "the two never came near each other";
+  return places;
+}
+
+TEST(AgentNeighbours, AgentsFarOffChangeNothingForAgentsThatMeet) {
+  const std::vector<Vec3> alone = meeting_in_the_passage(false);
+  const std::vector<Vec3> with_far = meeting_in_the_passage(true);
+  ASSERT_EQ(alone.size(), with_far.size());
+  for (std::size_t i = 0; i < alone.size(); ++i) {
+    SCOPED_TRACE("frame " + std::to_string(i / 2));
+    ASSERT_EQ(alone[i].x, with_far[i].x);
+    ASSERT_EQ(alone[i].z, with_far[i].z);
+  }
 }
 
 TEST_F(AgentTest, AnAgentStandingInAOneLanePassageIsShovedAsideNotWalkedInto) {
