@@ -174,7 +174,12 @@ void World::index_remove(ObjectIndex& index, std::string_view key, GameObject& g
   auto it = index.find(key);
   if (it == index.end()) return;
   auto& list = it->second;
-  list.erase(std::remove(list.begin(), list.end(), &g), list.end());
+  // Each list is in creation order, so the object is found by halving: a
+  // scene's unload takes its objects out one by one, and the common tags
+  // hold most of them.
+  auto at = std::lower_bound(list.begin(), list.end(), g.creation_,
+                             [](const GameObject* o, std::uint64_t c) { return o->creation_ < c; });
+  if (at != list.end() && *at == &g) list.erase(at);
 }
 
 void World::object_renamed(GameObject& g, const std::string& from, const std::string& to) {
