@@ -145,9 +145,7 @@ void Autopilot::tick() {
 }
 
 bool Autopilot::can_tap(const std::string& button) const {
-  for (engine::Button* b : ui_.find_buttons(button))
-    if (b->can_press()) return true;
-  return false;
+  return ui_.can_press(button);
 }
 
 bool Autopilot::tap(const std::string& button) {

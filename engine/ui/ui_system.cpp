@@ -25,9 +25,11 @@ bool matches(const GameObject& g, std::string_view path) {
 
 }  // namespace
 
-std::vector<Button*> UiSystem::find_buttons(std::string_view name_or_path) const {
-  std::vector<Button*> out;
-  if (name_or_path.empty()) return out;
+// Calls `f` with each matching active button in creation order until it
+// answers true; answers whether one did.
+template <class F>
+bool UiSystem::each_button(std::string_view name_or_path, F&& f) const {
+  if (name_or_path.empty()) return false;
   // Only objects bearing the path's last name can match: the world's name
   // lookup lists them in creation order, as a walk of every object would.
   std::size_t slash = name_or_path.rfind('/');
@@ -36,9 +38,23 @@ std::vector<Button*> UiSystem::find_buttons(std::string_view name_or_path) const
   for (GameObject* g : world_.objects_named(last)) {
     if (g->is_destroying() || !g->active_in_hierarchy()) continue;
     if (!matches(*g, name_or_path)) continue;
-    for (Button* b : g->get_all<Button>()) out.push_back(b);
+    for (Button* b : g->get_all<Button>())
+      if (f(b)) return true;
   }
+  return false;
+}
+
+std::vector<Button*> UiSystem::find_buttons(std::string_view name_or_path) const {
+  std::vector<Button*> out;
+  each_button(name_or_path, [&](Button* b) {
+    out.push_back(b);
+    return false;
+  });
   return out;
+}
+
+bool UiSystem::can_press(std::string_view name_or_path) const {
+  return each_button(name_or_path, [](Button* b) { return b->can_press(); });
 }
 
 bool UiSystem::press(std::string_view name_or_path) {

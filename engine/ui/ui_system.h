@@ -50,6 +50,9 @@ class UiSystem final : public Service {
   bool press(std::string_view name_or_path);
   // The matching active buttons, in creation order, whether or not they can act.
   std::vector<Button*> find_buttons(std::string_view name_or_path) const;
+  // Whether one of them can act now (asked by whoever taps the screen each
+  // frame, so nothing is gathered).
+  bool can_press(std::string_view name_or_path) const;
 
   // Queued presses, with those the input driver queued, act at the start of
   // the next frame. A name that no retained button takes is offered to the
@@ -65,6 +68,8 @@ class UiSystem final : public Service {
   bool gui_enabled = true;
 
  private:
+  template <class F>
+  bool each_button(std::string_view name_or_path, F&& f) const;
   World& world_;
   Ref<GameObject> selected_;
   std::vector<std::string> queued_;

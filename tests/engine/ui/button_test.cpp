@@ -153,6 +153,31 @@ TEST_F(ButtonTest, PressByNameOrPathFindsTheButtonThatCanAct) {
   EXPECT_EQ(clicks.size(), 2u);
 }
 
+TEST_F(ButtonTest, CanPressAnswersWhetherAMatchingButtonWouldActWithoutPressingIt) {
+  auto* pause = make("PausePanel");
+  auto* win = make("WinPanel");
+  Button* pause_back = button("Back", pause);
+  Button* win_back = button("Back", win);
+  pause_back->interactable = false;
+
+  EXPECT_TRUE(ui().can_press("Back"));  // the win one could
+  EXPECT_FALSE(ui().can_press("PausePanel/Back"));
+  EXPECT_TRUE(ui().can_press("WinPanel/Back"));
+  win_back->interactable = false;
+  EXPECT_FALSE(ui().can_press("Back"));
+  pause_back->interactable = true;
+  pause->set_active(false);
+  EXPECT_FALSE(ui().can_press("Back"));
+  pause->set_active(true);
+  EXPECT_TRUE(ui().can_press("Back"));
+  world.destroy(pause);
+  frames(1);
+  EXPECT_FALSE(ui().can_press("Back"));
+  EXPECT_FALSE(ui().can_press("Nowhere"));
+  EXPECT_FALSE(ui().can_press(""));
+  EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(ButtonTest, ButtonsAreFoundByTheirNameAsItIsNowAndNotOnceDestroyed) {
   auto* panel = make("Result");
   Button* next = button("Next", panel);
