@@ -846,7 +846,10 @@ struct PhysicsWorld::Impl {
   }
 
   void sync_body(BodyEntry& b) {
-    if (body_config_changed(b)) rebuild_body(b);
+    // A body spared its rebuild as it goes out still holds the shape of the
+    // solid it lost; a query or step that comes before the body itself goes
+    // must not meet that shape under another solid's name.
+    if (body_config_changed(b) || (b.leaving && b.in_world)) rebuild_body(b);
     const Transform& t = b.rb->game_object().transform();
     std::uint64_t v = t.version();
     if (v == b.written) return;

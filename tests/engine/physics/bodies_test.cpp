@@ -311,6 +311,39 @@ INSTANTIATE_TEST_SUITE_P(Ways, LostBody,
                                            LostBodyCase{"SwitchedOffAsItWakes", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Casts down where its object's own collider was, as the object goes out.
+class CastOnDisable : public engine::Behaviour<CastOnDisable> {
+ public:
+  void on_disable() override {
+    engine::RaycastHit hit;
+    hit_something = physics().raycast({0, 3, 0}, Vec3::down(), 5, hit);
+    if (hit_something) hit_name = hit.game_object()->name();
+  }
+  engine::PhysicsWorld& physics() { return world().service<engine::PhysicsWorld>(); }
+  bool hit_something = false;
+  std::string hit_name;
+};
+
+// A body going out with its object loses its own collider first; a query
+// made in between, from a script switched off after that collider and before
+// the body, must not meet the collider that has gone, under the name of the
+// child collider that stays.
+TEST_F(Bodies, QueryWhileABodyGoesOutMissesTheColliderAlreadyOff) {
+  engine::GameObject* cart = world.create("Cart");
+  cart->add<engine::BoxCollider>()->size = {1, 1, 1};
+  auto* probe = cart->add<CastOnDisable>();
+  Rigidbody* rb = cart->add<Rigidbody>();
+  rb->use_gravity = false;
+  engine::GameObject* side = world.create("Side");
+  side->transform().set_parent(&cart->transform(), false);
+  side->transform().set_local_position({3, 0, 0});
+  side->add<engine::BoxCollider>()->size = {1, 1, 1};
+  steps(1);
+
+  cart->set_active(false);
+  EXPECT_FALSE(probe->hit_something) << "hit " << probe->hit_name;
+}
+
 }  // namespace
 
 namespace {
