@@ -7,6 +7,7 @@
 // move exactly for the edited object and everything under it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -95,71 +96,79 @@ TEST_F(TransformCacheTest, WorldPosesAndChangeCountsFollowEveryEditOfTheTree) {
       objects.push_back(Ref<GameObject>(make("refill" + std::to_string(step))));
       continue;
     }
+    // A few edits before anything reads a pose, as in a game frame: later
+    // edits then land on trees an earlier one left to be worked out again.
     const auto before = versions();
-    GameObject* g = pick(now_live);
-    Transform& t = g->transform();
-    const int op = rng.range(0, 11);
-    // Which object's own count the edit moves (everything under it moves too).
-    GameObject* edited = g;
-    switch (op) {
-      case 0:
-        t.set_local_position(any_vec());
-        break;
-      case 1:
-        t.set_local_rotation(any_turn());
-        break;
-      case 2:
-        t.set_local_scale({rng.range(0.2f, 3.f), rng.range(0.2f, 3.f), rng.range(0.2f, 3.f)});
-        break;
-      case 3:
-        t.set_position(any_vec());
-        break;
-      case 4:
-        t.set_rotation(any_turn());
-        break;
-      case 5:
-        t.translate(any_vec(), rng.range(0, 2) ? engine::Space::Self : engine::Space::World);
-        break;
-      case 6:
-      case 7: {
-        GameObject* p = pick(now_live);
-        if (rng.range(0, 5) == 0 && t.parent()) {
-          t.set_parent(nullptr, op == 6);
-        } else if (&p->transform() != &t && !p->transform().is_child_of(t) &&
-                   &p->transform() != t.parent()) {
-          t.set_parent(&p->transform(), op == 6);
-        } else {
-          edited = nullptr;
+    std::vector<GameObject*> edited;  // each moves its own count and its subtree's
+    bool destroyed = false;
+    const int edits = rng.range(1, 4);
+    for (int e = 0; e < edits && !destroyed; ++e) {
+      now_live = live();
+      GameObject* g = pick(now_live);
+      Transform& t = g->transform();
+      const int op = rng.range(0, 11);
+      edited.push_back(g);
+      switch (op) {
+        case 0:
+          t.set_local_position(any_vec());
+          break;
+        case 1:
+          t.set_local_rotation(any_turn());
+          break;
+        case 2:
+          t.set_local_scale({rng.range(0.2f, 3.f), rng.range(0.2f, 3.f), rng.range(0.2f, 3.f)});
+          break;
+        case 3:
+          t.set_position(any_vec());
+          break;
+        case 4:
+          t.set_rotation(any_turn());
+          break;
+        case 5:
+          t.translate(any_vec(), rng.range(0, 2) ? engine::Space::Self : engine::Space::World);
+          break;
+        case 6:
+        case 7: {
+          GameObject* p = pick(now_live);
+          if (rng.range(0, 5) == 0 && t.parent()) {
+            t.set_parent(nullptr, op == 6);
+          } else if (&p->transform() != &t && !p->transform().is_child_of(t) &&
+                     &p->transform() != t.parent()) {
+            t.set_parent(&p->transform(), op == 6);
+          } else {
+            edited.pop_back();
+          }
+          break;
         }
-        break;
+        case 8: {
+          GameObject* child = world.create("child" + std::to_string(step), &t);
+          child->transform().set_local_position(any_vec());
+          objects.push_back(Ref<GameObject>(child));
+          edited.pop_back();  // only the new object changed
+          break;
+        }
+        case 9:
+          // Destroyed at the end of the frame with its children; the frame
+          // below runs the removal.
+          world.destroy(g);
+          destroyed = true;
+          break;
+        default:
+          t.look_at(any_vec());
+          break;
       }
-      case 8: {
-        GameObject* child = world.create("child" + std::to_string(step), &t);
-        child->transform().set_local_position(any_vec());
-        objects.push_back(Ref<GameObject>(child));
-        edited = nullptr;  // only the new object changed
-        break;
-      }
-      case 9:
-        // Destroyed at the end of the frame with its children; the frame
-        // below runs the removal.
-        world.destroy(g);
-        edited = nullptr;
-        break;
-      default:
-        t.look_at(any_vec());
-        break;
     }
-    if (rng.range(0, 4) == 0 || op == 9) frames(1);
+    if (rng.range(0, 4) == 0 || destroyed) frames(1);
     expect_walk_agrees(step);
     if (::testing::Test::HasFatalFailure()) return;
 
-    if (op == 9) continue;  // the gone tree is no longer read
+    if (destroyed) continue;  // the gone tree is no longer read
     for (const auto& [obj, was] : before) {
       const Transform& o = obj->transform();
-      const bool under_edit = edited && o.is_child_of(edited->transform());
-      EXPECT_EQ(o.version() != was, under_edit)
-          << "step " << step << ", op " << op << ", " << obj->name();
+      const bool under_edit = std::any_of(edited.begin(), edited.end(), [&](GameObject* g) {
+        return o.is_child_of(g->transform());
+      });
+      EXPECT_EQ(o.version() != was, under_edit) << "step " << step << ", " << obj->name();
     }
   }
 }
