@@ -253,10 +253,13 @@ TEST_F(AgentTest, AgentsMeetingInAOneLanePassageDoNotLockForGood) {
   EXPECT_TRUE(both) << "A " << a->remaining_distance() << " B " << b->remaining_distance();
 }
 
-// Every frame's place of the two agents meeting in the passage, beside a
-// crowd standing on an island next to the rooms, with or without one more
-// agent on an island far off. Without it the agents stand close together;
-// with it, so far apart that neighbours are found another way.
+// Every frame's place of every agent: two meeting in the passage, beside a
+// crowd on an island next to the rooms where some cross to the far side
+// through the others, with or without one more agent on an island far off.
+// Without it the agents stand close together; with it, so far apart that
+// neighbours are found another way. The crossers sum the pushes of several
+// neighbours, so a search that met them in another order would move them
+// by other bits.
 std::vector<Vec3> meeting_in_the_passage(bool far_agent) {
   engine::World world;
   auto& nav = world.service<NavMesh>();
@@ -271,9 +274,16 @@ std::vector<Vec3> meeting_in_the_passage(bool far_agent) {
   };
   NavMeshAgent* a = spawn("A", {-9, 0, 0});
   NavMeshAgent* b = spawn("B", {9, 0, 0});
-  for (int i = 0; i < 40; ++i)
-    EXPECT_TRUE(
-        spawn("Crowd", {20.5f + 1.2f * (i % 6), 0, -3.5f + 1.2f * (i / 6)})->is_on_nav_mesh());
+  std::vector<NavMeshAgent*> watched{a, b};
+  for (int i = 0; i < 40; ++i) {
+    const Vec3 at{20.5f + 1.2f * (i % 6), 0, -3.5f + 1.2f * (i / 6)};
+    NavMeshAgent* c = spawn("Crowd", at);
+    EXPECT_TRUE(c->is_on_nav_mesh());
+    watched.push_back(c);
+    if (i % 4 == 0) {
+      EXPECT_TRUE(c->set_destination({48 - at.x, 0, -at.z}));
+    }
+  }
   if (far_agent) {
     EXPECT_TRUE(spawn("Far", {80, 0, 80})->is_on_nav_mesh());
   }
@@ -283,8 +293,7 @@ std::vector<Vec3> meeting_in_the_passage(bool far_agent) {
   float closest = 100;
   for (int frame = 0; frame < 900; ++frame) {
     world.step();
-    places.push_back(a->next_position());
-    places.push_back(b->next_position());
+    for (NavMeshAgent* w : watched) places.push_back(w->next_position());
     closest = std::min(closest, flat_distance(a->next_position(), b->next_position()));
   }
   EXPECT_LT(closest, 1.5f) << "the two never came near each other";
@@ -296,7 +305,7 @@ TEST(AgentNeighbours, AgentsFarOffChangeNothingForAgentsThatMeet) {
   const std::vector<Vec3> with_far = meeting_in_the_passage(true);
   ASSERT_EQ(alone.size(), with_far.size());
   for (std::size_t i = 0; i < alone.size(); ++i) {
-    SCOPED_TRACE("frame " + std::to_string(i / 2));
+    SCOPED_TRACE("frame " + std::to_string(i / 42) + ", agent " + std::to_string(i % 42));
     ASSERT_EQ(alone[i].x, with_far[i].x);
     ASSERT_EQ(alone[i].z, with_far[i].z);
   }
