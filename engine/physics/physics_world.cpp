@@ -85,6 +85,10 @@ struct alignas(64) ColliderEntry {
   ShapeDesc desc;            // the shape as last synced
   std::unique_ptr<btTriangleMesh> mesh;
   std::unique_ptr<btCollisionShape> shape;
+  // The contact reports some component of its object takes, as of the
+  // world's structure version `heard_at` (see Impl::takes).
+  std::uint64_t heard_at = 0;
+  std::uint16_t heard = 0;
 
   GameObject& object() const { return collider->game_object(); }
 };
@@ -1255,10 +1259,25 @@ struct PhysicsWorld::Impl {
 
   bool live(const ColliderEntry* e) const { return e && !e->object().is_destroying(); }
 
-  static bool handles(const GameObject& g, Component::Callback callback) {
-    for (const auto& c : g.components())
-      if (c && !c->lacks(callback)) return true;
-    return false;
+  // Whether some component of the collider's object takes `callback`. What
+  // the object's components take is worked out again only once an object or
+  // a component has come or gone: a component only ever learns that it
+  // lacks a callback, so what is kept can only name one no longer taken,
+  // which the delivery then finds.
+  bool takes(ColliderEntry& e, Component::Callback callback) {
+    const std::uint64_t now = owner.world_.structure_version();
+    if (e.heard_at != now) {
+      e.heard_at = now;
+      e.heard = 0;
+      for (const auto& c : e.object().components()) {
+        if (!c) continue;
+        for (Component::Callback k :
+             {Component::kTriggerEnter, Component::kTriggerStay, Component::kTriggerExit,
+              Component::kCollisionEnter, Component::kCollisionStay, Component::kCollisionExit})
+          if (!c->lacks(k)) e.heard |= k;
+      }
+    }
+    return (e.heard & callback) != 0;
   }
 
   static Component::Callback callback_of(Phase phase, bool trigger) {
@@ -1342,13 +1361,13 @@ struct PhysicsWorld::Impl {
       // built for them, and no contacts are copied.
       const Component::Callback callback = callback_of(r.phase, r.trigger);
       const std::uint64_t before = removals;
-      if (handles(a->object(), callback)) deliver_side(r, *a, *b, false);
+      if (takes(*a, callback)) deliver_side(r, *a, *b, false);
       if (removals != before) {
         a = lookup(r.a);
         b = lookup(r.b);
       }
       if (!live(a) || !live(b)) continue;
-      if (handles(b->object(), callback)) deliver_side(r, *b, *a, true);
+      if (takes(*b, callback)) deliver_side(r, *b, *a, true);
     }
   }
 

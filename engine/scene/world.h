@@ -106,6 +106,9 @@ class World {
   void destroy(GameObject* object, float delay = 0);
   void destroy(Component* component);
   void dont_destroy_on_load(GameObject* object);
+  // Raised whenever an object or a component comes or goes: what a service
+  // keeps about the components of an object holds while it stands still.
+  std::uint64_t structure_version() const { return structure_version_; }
 
   // Active objects only; "a/b" finds child b of root object a.
   GameObject* find(std::string_view name) const;

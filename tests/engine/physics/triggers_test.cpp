@@ -220,6 +220,58 @@ TEST_F(Triggers, ABodyTakingOverAStillPairEndsIt) {
   EXPECT_EQ(log->count("exit:Crate"), 1);
 }
 
+// Hears every stay, in the order the step delivers them.
+class StayOrder : public engine::Behaviour<StayOrder> {
+ public:
+  std::vector<std::string>* heard = nullptr;
+  void on_trigger_stay(engine::Collider& other) override {
+    heard->push_back(game_object().name() + "/" + other.game_object().name());
+  }
+};
+
+// A crowd of sensors inside two halls, hundreds of pairs at once: each
+// pair enters once and stays, none leaves while nothing moves, and the
+// stays come pair by pair in the order of the colliders' registration
+// (first hall, then second, each by sensor). Those that walk out of one
+// hall leave it, and only it.
+TEST_F(Triggers, ACrowdOfPairsStaysInRegistrationOrder) {
+  box("HallA", {0, 1, 0}, {40, 3, 40});
+  box("HallB", {0, 1, 0}, {40, 3, 120});
+  std::vector<std::string> heard;
+  std::vector<ContactRecorder*> logs;
+  std::vector<engine::GameObject*> sensors;
+  for (int i = 0; i < 300; ++i) {
+    engine::GameObject* s =
+        sphere("S" + std::to_string(i), {-15.0f + (i % 20) * 1.5f, 1, -15.0f + (i / 20) * 1.5f},
+               0.5f, true);
+    s->add<StayOrder>()->heard = &heard;
+    logs.push_back(s->add<ContactRecorder>());
+    sensors.push_back(s);
+  }
+  steps(1);
+  heard.clear();
+  steps(2);
+  std::vector<std::string> expected;
+  for (int step = 0; step < 2; ++step)
+    for (const char* hall : {"HallA", "HallB"})
+      for (engine::GameObject* s : sensors) expected.push_back(s->name() + "/" + hall);
+  EXPECT_EQ(heard, expected);
+  for (ContactRecorder* log : logs) {
+    EXPECT_EQ(log->count("enter:HallA"), 1);
+    EXPECT_EQ(log->count("enter:HallB"), 1);
+    EXPECT_EQ(log->count_prefix("exit:"), 0);
+  }
+  // Every other sensor walks out of the first hall's end, into the far end of the second.
+  for (std::size_t i = 0; i < sensors.size(); i += 2)
+    sensors[i]->transform().translate({0, 0, 36}, engine::Space::World);
+  steps(2);
+  for (std::size_t i = 0; i < sensors.size(); ++i) {
+    EXPECT_EQ(logs[i]->count("exit:HallA"), i % 2 == 0 ? 1 : 0) << sensors[i]->name();
+    EXPECT_EQ(logs[i]->count_prefix("exit:HallB"), 0) << sensors[i]->name();
+    EXPECT_EQ(logs[i]->count("enter:HallB"), 1) << sensors[i]->name();
+  }
+}
+
 // Posts switched off from the middle of the registration list, some for a
 // round and some off and straight back on within the frame, while all of
 // them move in and out of their sensors: each one on is found where it now
@@ -269,6 +321,22 @@ TEST_F(Triggers, CollidersTakenOutFromTheMiddleLeaveTheOthersInStep) {
       was_in[i] = in;
     }
   }
+}
+
+// An object that took no reports starts hearing a pair it is in from the
+// step after a listener is added to it, as a stay, and its exit.
+TEST_F(Triggers, AListenerAddedDuringAPairHearsItFromTheNextStep) {
+  engine::GameObject* volume = box("Volume", {0, 1, 0}, {3, 3, 3}, true);
+  auto* volume_log = volume->add<ContactRecorder>();
+  engine::GameObject* hero = capsule("Hero", {0, 0, 0});
+  steps(3);
+  auto* hero_log = hero->add<ContactRecorder>();
+  steps(2);
+  hero->transform().set_position({10, 0, 0});
+  steps(1);
+  EXPECT_EQ(hero_log->events,
+            (std::vector<std::string>{"stay:Volume", "stay:Volume", "exit:Volume"}));
+  EXPECT_EQ(volume_log->count("stay:Hero"), 4);
 }
 
 TEST_F(Triggers, DestroyedColliderReportsNoExit) {
