@@ -143,7 +143,7 @@ bool Autopilot::doors(GameObject& hero) {
         if (!wall->broken()) work(wall->game_object(), Tool::Hammer, 0.9f, hammerLying);
     }
     if (Constants::Selected_Level == kCardDoorLevel && !Constants::CardEquiped)
-      if (!world_.find_objects_of_type<SlidingDoor>().empty())
+      if (world_.find_object_of_type<SlidingDoor>())
         if (GameObject* card = lying(world_, "LaserCard", at)) work(*card, Tool::Walk, 0, nullptr);
     if (GameObject* gems = lying(world_, "Gems", at)) work(*gems, Tool::Walk, 0, nullptr);
   }

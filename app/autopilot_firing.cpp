@@ -78,8 +78,7 @@ Vec3 Autopilot::aim(GameObject& hero, GameObject& guard) const {
 Vec3 Autopilot::aim(GameObject& hero, Vec3 point) const {
   // The gun is held to one side and fires straight ahead: turn him so that
   // its line, not his own, runs through the point.
-  Vec3 d = point - hero.transform().position();
-  d.y = 0;
+  const Vec3 d = flat(point - hero.transform().position());
   const float dist = d.length();
   if (dist < 1e-3f) return d;
   const Vec3 u = d * (1.0f / dist);

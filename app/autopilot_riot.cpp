@@ -145,9 +145,9 @@ bool Autopilot::on_the_way(GameObject& hero, Vec3 goal, const char* tag) const {
 }
 
 bool Autopilot::key_door(GameObject& hero) {
-  std::vector<KeyAndLockPick*> locks = world_.find_objects_of_type<KeyAndLockPick>();
-  if (locks.empty()) return false;
-  KeyAndLockPick& lock = *locks.front();
+  KeyAndLockPick* found = world_.find_object_of_type<KeyAndLockPick>();
+  if (!found) return false;
+  KeyAndLockPick& lock = *found;
   if (Constants::NoOfKeys <= 0) {
     std::vector<GameObject*> keys = world_.find_all_with_tag("Key");
     if (keys.empty()) return false;

@@ -799,7 +799,6 @@ struct PhysicsWorld::Impl {
     if (b.kinematic) {
       b.body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
       b.body->forceActivationState(DISABLE_DEACTIVATION);
-      lin = ang = btVector3(0, 0, 0);
     } else {
       b.body->setCollisionFlags(flags);
       b.body->forceActivationState(ACTIVE_TAG);
@@ -822,8 +821,9 @@ struct PhysicsWorld::Impl {
     } else {
       b.body->setCcdMotionThreshold(0);
     }
-    b.body->setLinearVelocity(lin * b.body->getLinearFactor());
-    b.body->setAngularVelocity(ang * b.body->getAngularFactor());
+    carried_velocity(b.kinematic, b.constraints, lin, ang);
+    b.body->setLinearVelocity(lin);
+    b.body->setAngularVelocity(ang);
     int group = b.kinematic ? btBroadphaseProxy::KinematicFilter : btBroadphaseProxy::DefaultFilter;
     dynamics.addRigidBody(b.body.get(), group, btBroadphaseProxy::AllFilter);
     b.body->setGravity(b.gravity ? dynamics.getGravity() : btVector3(0, 0, 0));
@@ -832,6 +832,13 @@ struct PhysicsWorld::Impl {
     b.written = t.version();
   }
 
+  // The velocities a rebuild carries over: none for a kinematic body, else
+  // the old ones less what the constraints freeze.
+  static void carried_velocity(bool kinematic, int constraints, btVector3& lin, btVector3& ang) {
+    if (kinematic) lin = ang = btVector3(0, 0, 0);
+    lin *= linear_factor(constraints);
+    ang *= angular_factor(constraints);
+  }
   static btVector3 linear_factor(int c) {
     using namespace RigidbodyConstraints;
     return btVector3((c & FreezePositionX) ? 0 : 1, (c & FreezePositionY) ? 0 : 1,
@@ -910,8 +917,10 @@ struct PhysicsWorld::Impl {
   }
 
   void query_sync() {
-    settle_awaiting();
-    if (query_scopes > 0 && scope_synced) return;
+    if (query_scopes > 0 && scope_synced) {
+      settle_awaiting();  // as the sync would first
+      return;
+    }
     sync();
     scope_synced = query_scopes > 0;
   }
@@ -1210,8 +1219,8 @@ struct PhysicsWorld::Impl {
     std::sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
   }
 
-  static const Pair* contacts_of(const TriggerPair&) { return nullptr; }
-  static const Pair* contacts_of(const Pair& p) { return &p; }
+  static const Pair* pair_of(const TriggerPair&) { return nullptr; }
+  static const Pair* pair_of(const Pair& p) { return &p; }
 
   template <class P>
   static void diff(const std::vector<P>& before, const std::vector<P>& now, bool trigger,
@@ -1230,7 +1239,7 @@ struct PhysicsWorld::Impl {
           ++i;
         }
         out.push_back(
-            {ph, trigger, now[j].a->id, now[j].b->id, now[j].a, now[j].b, contacts_of(now[j])});
+            {ph, trigger, now[j].a->id, now[j].b->id, now[j].a, now[j].b, pair_of(now[j])});
         ++j;
       }
     }
@@ -1734,11 +1743,8 @@ void PhysicsWorld::remove_body(Rigidbody& rb) {
   impl_->release_hinges_of(*b);
   if (b->leaving) {
     // What the rebuild it was spared would have left.
-    btVector3 lin(0, 0, 0), ang(0, 0, 0);
-    if (!rb.is_kinematic) {
-      lin = b->body->getLinearVelocity() * Impl::linear_factor(rb.constraints);
-      ang = b->body->getAngularVelocity() * Impl::angular_factor(rb.constraints);
-    }
+    btVector3 lin = b->body->getLinearVelocity(), ang = b->body->getAngularVelocity();
+    Impl::carried_velocity(rb.is_kinematic, rb.constraints, lin, ang);
     rb.velocity_ = vec(lin);
     rb.angular_velocity_ = vec(ang);
   } else {

@@ -58,9 +58,10 @@ bool UiSystem::can_press(std::string_view name_or_path) const {
 }
 
 bool UiSystem::press(std::string_view name_or_path) {
-  for (Button* b : find_buttons(name_or_path))
-    if (b->can_press()) return b->press();
-  return false;
+  // Pressed after the walk: its listeners may add or rename objects.
+  Button* found = nullptr;
+  each_button(name_or_path, [&](Button* b) { return b->can_press() && (found = b); });
+  return found && found->press();
 }
 
 void UiSystem::queue_press(std::string name) {

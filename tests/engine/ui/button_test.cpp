@@ -38,6 +38,21 @@ class ButtonTest : public vtest::SceneTest {
     b->on_click.add([this, name] { clicks.push_back(name); });
     return b;
   }
+  // A "Back" button on a pause panel and one on a win panel, the pause one
+  // unable to act.
+  struct TwoBacks {
+    engine::GameObject* pause;
+    engine::GameObject* win;
+    Button* pause_back;
+    Button* win_back;
+  };
+  TwoBacks two_backs() {
+    TwoBacks t{make("PausePanel"), make("WinPanel"), nullptr, nullptr};
+    t.pause_back = button("Back", t.pause);
+    t.win_back = button("Back", t.win);
+    t.pause_back->interactable = false;
+    return t;
+  }
   std::vector<std::string> clicks;
 };
 
@@ -130,11 +145,7 @@ TEST_F(ButtonTest, BindingsCallMethodsByNameThenCodeListenersRun) {
 }
 
 TEST_F(ButtonTest, PressByNameOrPathFindsTheButtonThatCanAct) {
-  auto* pause = make("PausePanel");
-  auto* win = make("WinPanel");
-  Button* pause_back = button("Back", pause);
-  Button* win_back = button("Back", win);
-  pause_back->interactable = false;
+  auto [pause, win, pause_back, win_back] = two_backs();
 
   EXPECT_TRUE(ui().press("Back"));  // the pause one cannot act: the win one does
   EXPECT_EQ(clicks, (std::vector<std::string>{"Back"}));
@@ -154,11 +165,7 @@ TEST_F(ButtonTest, PressByNameOrPathFindsTheButtonThatCanAct) {
 }
 
 TEST_F(ButtonTest, CanPressAnswersWhetherAMatchingButtonWouldActWithoutPressingIt) {
-  auto* pause = make("PausePanel");
-  auto* win = make("WinPanel");
-  Button* pause_back = button("Back", pause);
-  Button* win_back = button("Back", win);
-  pause_back->interactable = false;
+  auto [pause, win, pause_back, win_back] = two_backs();
 
   EXPECT_TRUE(ui().can_press("Back"));  // the win one could
   EXPECT_FALSE(ui().can_press("PausePanel/Back"));
