@@ -400,7 +400,8 @@ void Autopilot::fight(GameObject& hero, GameObject& guard) {
 
 void Autopilot::walk_to(GameObject& hero, Vec3 goal, const std::string& name, bool careful) {
   const Vec3 at = hero.transform().position();
-  std::vector<Vec3> corners;
+  std::vector<Vec3>& corners = path_;
+  corners.clear();
   auto& nav = world_.service<engine::NavMesh>();
   if (nav.has_mesh()) nav.calculate_path(at, goal, corners);
   if (hazard_ahead(hero, corners, goal)) return;

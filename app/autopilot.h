@@ -160,6 +160,10 @@ class Autopilot {
   std::map<const engine::GameObject*, double> danger_seen_at_;
   std::string through_;  // ", through <hazard>" while crossing one, for reports
   double hazard_wait_since_ = -100;
+  struct HazardScratch {
+    std::vector<engine::Vec3> ahead;
+    std::vector<const engine::GameObject*> crossing, near;
+  } hazard_scratch_;  // kept between frames for their storage
   // --- end of hazards ------------------------------------------------------------------
 
   // --- the props that carry the hero (autopilot_lift.cpp) ------------------------------
@@ -248,6 +252,7 @@ class Autopilot {
   std::vector<std::string> closed_levels_;
   std::vector<std::string> level_buttons_;  // the episode screen's, highest first
 
+  std::vector<engine::Vec3> path_;  // walk_to's, kept between frames for its storage
   // Progress toward the current goal, to notice being stuck.
   std::string goal_name_;
   float best_remaining_ = 1e9f;

@@ -58,82 +58,87 @@ float top(const engine::BoxCollider& box) {
   return box.transform().transform_point(box.center + Vec3{0, box.size.y / 2, 0}).y;
 }
 
-std::vector<Hazard> hazards(engine::World& world) {
-  std::vector<Hazard> out;
+// Each hazard in the level, handed to `f` in turn.
+template <class F>
+void each_hazard(engine::World& world, F&& f) {
   if (!Constants::CardEquiped)
     for (GameObject* g : world.find_all_with_tag("LaserFence")) {
       auto* box = g->get<engine::BoxCollider>();
       auto* shown = g->get<engine::Renderer>();
-      if (box && shown) out.push_back({g, box, shown->enabled(), true});
+      if (box && shown) f(Hazard{g, box, shown->enabled(), true});
     }
   for (spike_tiles* s : world.find_objects_of_type<spike_tiles>())
     if (auto* box = s->game_object().get<engine::BoxCollider>())
-      out.push_back({&s->game_object(), box, top(*box) > kFloorTop, false});
+      f(Hazard{&s->game_object(), box, top(*box) > kFloorTop, false});
   for (dragon_head* d : world.find_objects_of_type<dragon_head>()) {
     auto* box = d->game_object().get<engine::BoxCollider>();
     if (!box) continue;
     auto* flame = d->game_object().get<engine::ParticleSystem>();
-    out.push_back({&d->game_object(), box, flame ? flame->is_playing() : box->enabled(), false});
+    f(Hazard{&d->game_object(), box, flame ? flame->is_playing() : box->enabled(), false});
   }
-  return out;
 }
 
-// Points along the path from the hero, every sample step, up to the look-ahead.
-std::vector<Vec3> samples(Vec3 from, const std::vector<Vec3>& path, Vec3 goal) {
-  std::vector<Vec3> points{from};
-  std::vector<Vec3> corners(path.size() > 1 ? path.begin() + 1 : path.end(), path.end());
-  corners.push_back(goal);
+// Points along the path from the hero, every sample step, up to the
+// look-ahead, into `points` (kept by the caller for its storage).
+void samples(Vec3 from, const std::vector<Vec3>& path, Vec3 goal, std::vector<Vec3>& points) {
+  points.assign(1, from);
   Vec3 at = from;
   float walked = 0;
-  for (Vec3 next : corners) {
+  // The path's corners after its start, then the goal.
+  for (std::size_t i = path.size() > 1 ? 1 : path.size(); i <= path.size(); ++i) {
+    Vec3 next = i < path.size() ? path[i] : goal;
     next.y = at.y;
     Vec3 leg = next - at;
     const float length = leg.length();
     if (length <= 0) continue;
     leg = leg * (1 / length);
     for (float s = kSampleStep; s <= length; s += kSampleStep) {
-      if (walked + s > kLookAhead) return points;
+      if (walked + s > kLookAhead) return;
       points.push_back(at + leg * s);
     }
     walked += length;
     at = next;
   }
-  return points;
 }
 
 }  // namespace
 
 bool Autopilot::hazard_ahead(GameObject& hero, const std::vector<Vec3>& path, Vec3 goal) {
-  const std::vector<Vec3> ahead = samples(hero.transform().position(), path, goal);
-  std::vector<const GameObject*> crossing, near;
+  // This runs every frame of a walk: its lists keep their storage.
+  std::vector<Vec3>& ahead = hazard_scratch_.ahead;
+  samples(hero.transform().position(), path, goal, ahead);
+  std::vector<const GameObject*>& crossing = hazard_scratch_.crossing;
+  std::vector<const GameObject*>& near = hazard_scratch_.near;
+  crossing.clear();
+  near.clear();
   const GameObject* burning = nullptr;
   bool go = false;
-  for (const Hazard& h : hazards(world_)) {
+  each_hazard(world_, [&](const Hazard& h) {
     auto seen = danger_seen_at_.find(h.object);
     if (h.dangerous) seen = danger_seen_at_.insert_or_assign(h.object, now()).first;
     auto first = std::find_if(ahead.begin(), ahead.end(), [&](Vec3 p) { return inside(h, p); });
-    if (first == ahead.end()) continue;
+    if (first == ahead.end()) return;
     const float distance = static_cast<float>(first - ahead.begin()) * kSampleStep;
     if (distance == 0 ||
         std::find(crossing_.begin(), crossing_.end(), h.object) != crossing_.end()) {
       crossing.push_back(h.object);  // on his way through: no stopping now
-      continue;
+      return;
     }
-    if (distance > (h.beam ? kBeamStandOff : kStandOff)) continue;
+    if (distance > (h.beam ? kBeamStandOff : kStandOff)) return;
     near.push_back(h.object);
     if (h.dangerous) burning = h.object;
     const bool quiet = seen == danger_seen_at_.end() || now() - seen->second > kQuietFor;
     if (seen != danger_seen_at_.end() && now() - seen->second < kFresh) go = true;
     if (quiet && now() - hazard_wait_since_ > kQuietFor) go = true;
-  }
+  });
   if (near.empty() || (!burning && go)) {
     crossing.insert(crossing.end(), near.begin(), near.end());
-    crossing_ = crossing;
-    through_ = crossing.empty() ? "" : ", through " + crossing.front()->name();
+    crossing_.swap(crossing);
+    through_ = crossing_.empty() ? "" : ", through " + crossing_.front()->name();
     hazard_wait_since_ = now();
     return false;
   }
-  crossing_ = crossing;
+  crossing_.swap(crossing);
   through_.clear();
   let_go();
   best_at_ = now();  // waiting is not being stuck

@@ -17,10 +17,11 @@ void AudioSystem::begin_frame(World& world) {
   if (listener_paused) return;
   double dt = world.options().frame_time;
   std::uint64_t frame = world.time().frame_count();
-  // Copy: a source may be started while another advances (it joins next frame).
-  auto active = active_;
-  for (Ref<AudioSource>& r : active)
-    if (AudioSource* s = r.get()) s->advance(dt);
+  // A source may be started while another advances: it joins next frame.
+  // Sources are only added meanwhile, so the list is read by place.
+  const std::size_t count = active_.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (AudioSource* s = active_[i].get()) s->advance(dt);
   std::erase_if(active_, [](const Ref<AudioSource>& r) {
     AudioSource* s = r.get();
     return !s || !s->sounding();

@@ -8,6 +8,10 @@
 namespace engine {
 
 Camera* Camera::main(World& world) {
+  // Asked several times a frame: the first tagged object's first camera is
+  // nearly always the one, and is answered without building any list.
+  if (GameObject* first = world.find_with_tag("MainCamera"))
+    if (Camera* c = first->get<Camera>(); c && c->enabled()) return c;
   for (GameObject* g : world.find_all_with_tag("MainCamera"))
     for (Camera* c : g->get_all<Camera>())
       if (c->enabled()) return c;

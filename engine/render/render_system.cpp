@@ -21,10 +21,11 @@ void RenderSystem::before_gui(World& world) {
   std::optional<Camera::View> view;
   if (cam) view = cam->view();
   visible_ = 0;
-  // Copy: a handler may add renderers (they are drawn from the next pass).
-  auto list = renderers_;
-  for (const Ref<Renderer>& ref : list) {
-    Renderer* r = ref.get();
+  // A handler may add renderers: they are drawn from the next pass. The list
+  // may move as it grows, so it is read by place.
+  const std::size_t count = renderers_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Renderer* r = renderers_[i].get();
     if (!r) continue;
     GameObject& g = r->game_object();
     r->visible_ = view && r->is_active_and_enabled() && view->sees(g.transform().position());

@@ -100,8 +100,17 @@ void World::guarded(Component& c, const char* what, F&& f) {
 // Hooks walk a copy of the list: a service created inside a hook joins from the next one.
 template <class F>
 void World::for_each_service(F&& f) {
-  std::vector<Service*> snapshot = service_order_;
-  for (Service* s : snapshot) f(*s);
+  // Several walks a frame: the copy sits on the stack unless there are very many.
+  constexpr std::size_t kOnStack = 64;
+  const std::size_t count = service_order_.size();
+  if (count > kOnStack) {
+    std::vector<Service*> snapshot = service_order_;
+    for (Service* s : snapshot) f(*s);
+    return;
+  }
+  std::array<Service*, kOnStack> snapshot;
+  std::copy(service_order_.begin(), service_order_.end(), snapshot.begin());
+  for (std::size_t i = 0; i < count; ++i) f(*snapshot[i]);
 }
 
 void World::add_service(std::type_index type, std::size_t id, std::unique_ptr<Service> s) {
@@ -454,6 +463,8 @@ std::vector<GameObject*> World::find_all_with_tag(std::string_view tag) const {
   std::vector<GameObject*> out;
   auto it = by_tag_.find(tag);
   if (it == by_tag_.end()) return out;
+  // Asked every frame: room for all at once, not one growth after another.
+  out.reserve(it->second.size());
   for (GameObject* o : it->second)
     if (o->active_in_hierarchy_ && !o->destroy_pending_) out.push_back(o);
   return out;
@@ -490,11 +501,15 @@ template <class F>
 void World::for_each_live_component(Component::Callback callback, F&& f) {
   PassList& pass = pass_lists_[std::countr_zero(static_cast<unsigned>(callback))];
   if (!pass.items || pass.version != structure_version_) {
-    auto items = std::make_shared<std::vector<Component*>>();
+    // A pass still walking the old list keeps it; otherwise it is refilled
+    // in place, keeping its storage.
+    if (!pass.items || pass.items.use_count() > 1)
+      pass.items = std::make_shared<std::vector<Component*>>();
+    std::vector<Component*>& items = *pass.items;
+    items.clear();
     for (const auto& g : objects_)
       for (const auto& c : g->components_)
-        if (c && !c->lacks(callback)) items->push_back(c.get());
-    pass.items = std::move(items);
+        if (c && !c->lacks(callback)) items.push_back(c.get());
     pass.version = structure_version_;
   }
   const std::shared_ptr<std::vector<Component*>> items = pass.items;

@@ -126,6 +126,13 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveMainCameraObject) {
 
   inactive->game_object().set_active(true);
   EXPECT_EQ(Camera::main(world), inactive);  // creation order decides
+
+  // On one object, the first of its cameras that is switched on.
+  inactive->game_object().set_active(false);
+  Camera* second = disabled->game_object().add<Camera>();
+  EXPECT_EQ(Camera::main(world), second);
+  disabled->set_enabled(true);
+  EXPECT_EQ(Camera::main(world), disabled);
 }
 
 }  // namespace

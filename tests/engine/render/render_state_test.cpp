@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -155,6 +156,50 @@ TEST_F(RenderStateTest, OnlyRenderersTheMainCameraSeesAreDrawn) {
   Screenish* added = late->add<Screenish>();
   frames(2);
   EXPECT_EQ(added->drawn, 2);
+}
+
+// Drops a screen of its own in front of the camera the first time it is drawn.
+class Spawner : public engine::Behaviour<Spawner> {
+ public:
+  Screenish* spawned = nullptr;
+  void OnWillRenderObject() {
+    if (spawned) return;
+    auto* g = world().create("Spawned");
+    g->transform().set_position({0, 0, 11});
+    g->add<MeshRenderer>();
+    spawned = g->add<Screenish>();
+  }
+  static void register_methods(engine::MethodTable<Spawner>& m) {
+    m.add("OnWillRenderObject", &Spawner::OnWillRenderObject);
+  }
+};
+
+TEST_F(RenderStateTest, ARendererMadeDuringThePassIsDrawnFromTheNextPass) {
+  auto* cam = make("Camera");
+  cam->set_tag("MainCamera");
+  cam->add<engine::Camera>();
+  // Enough renderers after the spawner that the pass's list must grow.
+  auto* first = make("Spawner");
+  first->transform().set_position({0, 0, 10});
+  first->add<MeshRenderer>();
+  auto* spawner = first->add<Spawner>();
+  std::vector<Screenish*> after;
+  for (int i = 0; i < 16; ++i) {
+    auto* g = make("Screen");
+    g->transform().set_position({0, 0, 10.0f + static_cast<float>(i)});
+    g->add<MeshRenderer>();
+    after.push_back(g->add<Screenish>());
+  }
+  frames(1);
+  ASSERT_NE(spawner->spawned, nullptr);
+  EXPECT_EQ(spawner->spawned->drawn, 0);
+  EXPECT_FALSE(spawner->spawned->game_object().get<MeshRenderer>()->is_visible());
+  for (Screenish* s : after) EXPECT_EQ(s->drawn, 1);
+  EXPECT_EQ(world.service<engine::RenderSystem>().visible_count(), 17);
+  frames(1);
+  EXPECT_EQ(spawner->spawned->drawn, 1);
+  for (Screenish* s : after) EXPECT_EQ(s->drawn, 2);
+  EXPECT_EQ(world.service<engine::RenderSystem>().visible_count(), 18);
 }
 
 }  // namespace
