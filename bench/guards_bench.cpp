@@ -8,6 +8,7 @@
 // RawBullet), plus a Detour crowd update.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "bench/bench_yard.h"
@@ -45,12 +46,14 @@ void BM_GuardsWithBrains(benchmark::State& state) {
   vbench::report_raw(state, crowd, yard.boxes(), yard.beat_starts(guards), vbench::GuardBody{},
                      yard.corner(), 300);
 }
-BENCHMARK(BM_GuardsWithBrains)
-    ->Arg(10)
-    ->Arg(50)
-    ->Arg(200)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Unit(benchmark::kMicrosecond);
+// The library picks how many frames to time from how fast they run, so two
+// profiles of different builds would cover different frames of the patrol;
+// VOSTRAND_GUARD_FRAMES=N times the same N frames in every run instead.
+void GuardCounts(benchmark::internal::Benchmark* b) {
+  for (int guards : {10, 50, 200, 500, 1000}) b->Arg(guards);
+  if (const char* frames = std::getenv("VOSTRAND_GUARD_FRAMES"); frames && std::atoi(frames) > 0)
+    b->Iterations(std::atoi(frames));
+}
+BENCHMARK(BM_GuardsWithBrains)->Apply(GuardCounts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
