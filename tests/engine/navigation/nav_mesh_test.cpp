@@ -212,6 +212,47 @@ TEST_F(NavMeshTest, RepeatedPathsMatchAFreshMeshsAnswers) {
     }
 }
 
+// Far more goals than fit in the kept answers, many off the mesh, asked
+// in turn and in another order each round: every answer is the one the
+// goal itself gets when first asked, never another goal's that took its place.
+TEST_F(NavMeshTest, ManyGoalsAskedInTurnKeepTheirOwnAnswers) {
+  ASSERT_TRUE(nav.bake_from(LCorridor::geometry()));
+  std::vector<Vec3> goals;
+  for (int ix = -6; ix <= 26; ix += 2)
+    for (int iz = -6; iz <= 26; iz += 2) goals.push_back({ix + 0.25f, 0, iz + 0.5f});
+  struct Answer {
+    NavPathStatus status;
+    std::vector<Vec3> corners;
+  };
+  std::vector<Answer> first;
+  {
+    NavMesh once(world);
+    ASSERT_TRUE(once.bake_from(LCorridor::geometry()));
+    for (Vec3 goal : goals) {
+      Answer a;
+      a.status = once.calculate_path(LCorridor::kStart, goal, a.corners);
+      first.push_back(a);
+    }
+  }
+  int reached = 0, off_floor = 0;
+  for (std::size_t i = 0; i < goals.size(); ++i) {
+    if (first[i].status == NavPathStatus::Invalid) continue;
+    ++reached;
+    off_floor += !LCorridor::over_floor(goals[i]);
+  }
+  EXPECT_GT(reached, 100);
+  EXPECT_GT(off_floor, 50) << "goals beside the floor, walked to its nearest point";
+  EXPECT_LT(reached, static_cast<int>(goals.size())) << "goals too far off the floor";
+  for (int round = 0; round < 3; ++round)
+    for (std::size_t k = 0; k < goals.size(); ++k) {
+      const std::size_t i = round == 1 ? goals.size() - 1 - k : (k * 7 + round) % goals.size();
+      SCOPED_TRACE(testing::Message() << "round " << round << ", goal " << i);
+      std::vector<Vec3> corners;
+      ASSERT_EQ(nav.calculate_path(LCorridor::kStart, goals[i], corners), first[i].status);
+      expect_same_corners(corners, first[i].corners);
+    }
+}
+
 // A path asked for before the mesh changed is planned afresh on the new one,
 // and so is the point nearest an off-mesh goal.
 TEST_F(NavMeshTest, PathsAreReplannedWhenTheMeshChanges) {
