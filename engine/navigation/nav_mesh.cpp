@@ -23,6 +23,10 @@ constexpr int kMaxPath = 1024;   // polygons in one path
 constexpr int kMaxCorners = 64;  // corners looked at ahead of an agent
 constexpr int kMaxNodes = 4096;  // search nodes of one path query
 constexpr int kCacheSize = 4;
+// Corners that start or cross something other than plain floor: never kept.
+constexpr unsigned char kNotPlain = DT_STRAIGHTPATH_START | DT_STRAIGHTPATH_OFFMESH_CONNECTION;
+// A kept first corner lies clearly beyond the agent's own place.
+constexpr float kAnchorAway = 0.02f;
 // How far an agent looks for the mesh when it is placed or moved by hand...
 constexpr float kPlaceExtents[3] = {2.0f, 4.0f, 2.0f};
 // ...and how far a destination may lie off the mesh and still be walked to.
@@ -91,6 +95,14 @@ struct NavMesh::AgentState {
   dtPathCorridor corridor;
   std::uint64_t seq = 0;  // registration order: breaks avoidance ties
   bool in_use = false;
+  // The corners past the first, as last worked out in full (see Impl::walked_corners).
+  struct KeptCorners {
+    std::uint64_t generation = 0;  // of the mesh; 0: nothing kept
+    Vec3 first, target;
+    dtPolyRef first_poly = 0;
+    std::vector<Vec3> rest;
+    std::vector<dtPolyRef> path;  // the corridor from first_poly on
+  } kept;
 };
 
 struct NavMesh::Impl {
@@ -129,6 +141,7 @@ struct NavMesh::Impl {
   std::array<PathAnswer, 4> path_answers;
   std::size_t next_path_answer = 0;
   dtPathCorridor scratch_corridor;
+  bool reuse_corners = true;  // NavMesh::reuse_corners, taken at each use
 
   // Scratch buffers for one agent at a time.
   std::vector<dtPolyRef> path = std::vector<dtPolyRef>(kMaxPath);
@@ -191,11 +204,82 @@ struct NavMesh::Impl {
 
   // The corners ahead (agent position first) and the path length through them.
   float corners(dtPathCorridor& corridor, std::vector<Vec3>& out) {
+    int n = corridor.findCorners(corner_verts, corner_flags, corner_polys, kMaxCorners, query.get(),
+                                 &filter);
+    return lay_out(corridor, n, out);
+  }
+
+  // corners() for an agent on its way. Its path is pulled straight from where
+  // it stands, and each corner starts the pull afresh from that corner: what
+  // lies past a corner depends only on the corner, the polygons from the
+  // corner's on and the target. While an agent walks toward the same corner
+  // along the same corridor, only the pull up to that corner is done again,
+  // and the rest, bit for bit what a full pull gives, is taken from the last.
+  float walked_corners(AgentState& st, std::vector<Vec3>& out) {
+    dtPathCorridor& corridor = st.corridor;
+    AgentState::KeptCorners& k = st.kept;
+    const Vec3 target = from_f(corridor.getTarget());
+    if (reuse_corners && k.generation == mesh_generation && same_bits(k.target, target)) {
+      // The first corner and the one after it: the first is then final.
+      int n =
+          corridor.findCorners(corner_verts, corner_flags, corner_polys, 3, query.get(), &filter);
+      const bool plain =
+          n > 0 && !(corner_flags[0] & kNotPlain) && !(corner_flags[n - 1] & kNotPlain);
+      if (plain && n <= 2 && (corner_flags[n - 1] & DT_STRAIGHTPATH_END))
+        return lay_out(corridor, n, out);  // the whole of it
+      if (plain && n == 2 && corner_polys[0] == k.first_poly &&
+          same_bits(from_f(corner_verts), k.first) &&
+          same_bits(from_f(corner_verts + 3), k.rest[0]) && same_path_on(corridor, k)) {
+        for (std::size_t i = 0; i < k.rest.size(); ++i) to_f(k.rest[i], corner_verts + 3 * (i + 1));
+        return lay_out(corridor, static_cast<int>(k.rest.size()) + 1, out);
+      }
+    }
+    int n = corridor.findCorners(corner_verts, corner_flags, corner_polys, kMaxCorners, query.get(),
+                                 &filter);
+    keep_corners(st, n, target);
+    return lay_out(corridor, n, out);
+  }
+
+  // Keeps a full pull's corners past the first, when the first is a corner of
+  // the pull (not the agent's own place), lies on a polygon the corridor
+  // holds once, and the pull was not cut short.
+  void keep_corners(AgentState& st, int n, Vec3 target) {
+    AgentState::KeptCorners& k = st.kept;
+    k.generation = 0;
+    if (!reuse_corners || n < 2 || n >= kMaxCorners || !corner_polys[0]) return;
+    for (int i = 0; i < n; ++i)
+      if (corner_flags[i] & kNotPlain) return;
+    const Vec3 first = from_f(corner_verts);
+    const Vec3 pos = from_f(st.corridor.getPos());
+    if (flat(first - pos).sqr_length() <= kAnchorAway * kAnchorAway) return;
+    const dtPolyRef* path_polys = st.corridor.getPath();
+    const int count = st.corridor.getPathCount();
+    const dtPolyRef* at = std::find(path_polys, path_polys + count, corner_polys[0]);
+    if (at == path_polys + count ||
+        std::find(at + 1, path_polys + count, *at) != path_polys + count)
+      return;
+    k.generation = mesh_generation;
+    k.first = first;
+    k.target = target;
+    k.first_poly = corner_polys[0];
+    k.rest.clear();
+    for (int i = 1; i < n; ++i) k.rest.push_back(from_f(corner_verts + 3 * i));
+    k.path.assign(at, path_polys + count);
+  }
+
+  static bool same_path_on(const dtPathCorridor& corridor, const AgentState::KeptCorners& k) {
+    const dtPolyRef* path_polys = corridor.getPath();
+    const int count = corridor.getPathCount();
+    const dtPolyRef* at = std::find(path_polys, path_polys + count, k.first_poly);
+    return static_cast<std::size_t>(path_polys + count - at) == k.path.size() &&
+           std::equal(k.path.begin(), k.path.end(), at);
+  }
+
+  // Lays out the first `n` corners of corner_verts after the agent's place.
+  float lay_out(const dtPathCorridor& corridor, int n, std::vector<Vec3>& out) const {
     out.clear();
     Vec3 pos = from_f(corridor.getPos());
     out.push_back(pos);
-    int n = corridor.findCorners(corner_verts, corner_flags, corner_polys, kMaxCorners, query.get(),
-                                 &filter);
     float length = 0;
     Vec3 prev = pos;
     for (int i = 0; i < n; ++i) {
@@ -571,7 +655,8 @@ bool NavMesh::agent_set_destination(NavMeshAgent& a, Vec3 target) {
   }
   r.status = status;
   r.has_path = true;
-  r.remaining = impl_->corners(st.corridor, r.corners);
+  impl_->reuse_corners = reuse_corners;
+  r.remaining = impl_->walked_corners(st, r.corners);
   r.path_goal = target;
   return true;
 }
@@ -613,6 +698,7 @@ Vec3 right_of(Vec3 forward) {
 
 void NavMesh::after_update(World& world) {
   Impl& m = *impl_;
+  m.reuse_corners = reuse_corners;
   // One walk over the agents finds each one's component once, and frees
   // the slot of an agent that went without being switched off (it cannot,
   // but be safe).
@@ -660,7 +746,7 @@ void NavMesh::Impl::follow_object(NavMeshAgent& a, AgentState& st) {
     to_f(at, f);
     st.corridor.movePosition(f, query.get(), &filter);
     r.position = from_f(st.corridor.getPos());
-    r.remaining = corners(st.corridor, r.corners);
+    r.remaining = walked_corners(st, r.corners);
     write_object(a, r.position);
     r.written = a.transform().position();
     return;
@@ -675,7 +761,7 @@ void NavMesh::Impl::follow_object(NavMeshAgent& a, AgentState& st) {
   }
   r.has_path = true;
   r.path_goal = goal;
-  r.remaining = corners(st.corridor, r.corners);
+  r.remaining = walked_corners(st, r.corners);
 }
 
 void NavMesh::Impl::build_grid() {
@@ -827,7 +913,7 @@ void NavMesh::Impl::advance(NavMeshAgent& a, AgentState& st, Vec3 want, float dt
   st.corridor.movePosition(f, query.get(), &filter);
   r.position = from_f(st.corridor.getPos());
   r.velocity = (r.position - before) / dt;
-  if (r.has_path) r.remaining = corners(st.corridor, r.corners);
+  if (r.has_path) r.remaining = walked_corners(st, r.corners);
   write_object(a, r.position);
   r.written = a.transform().position();
   Vec3 heading = flat(r.velocity);

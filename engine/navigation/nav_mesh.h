@@ -30,6 +30,10 @@ class NavMesh : public Service {
 
   // Used by the next bake.
   NavBakeSettings settings;
+  // Agents on their way pull only the start of their paths straight again
+  // each frame and keep the rest, which comes out the same; false pulls the
+  // whole path every time (tests compare the two).
+  bool reuse_corners = true;
   // Bakes kept between processes (none unless a folder is given).
   NavBakeCache disk_cache;
 

@@ -311,6 +311,82 @@ TEST(AgentNeighbours, AgentsFarOffChangeNothingForAgentsThatMeet) {
   }
 }
 
+// A yard with pillars and a wall with gaps, and a crowd walking rounds of
+// goals through it, pressing past each other; some are nudged by hand now
+// and then. Every frame's corners, remaining distance and place of every
+// agent, with the part of each path past its first corner kept between
+// frames or pulled straight again every frame.
+struct Walked {
+  std::vector<Vec3> corners;
+  std::vector<float> remaining;
+};
+Walked walk_the_pillared_yard(bool reuse_corners) {
+  engine::World world;
+  auto& nav = world.service<NavMesh>();
+  nav.reuse_corners = reuse_corners;
+  engine::NavGeometry g;
+  g.add_box({0, -0.25f, 0}, {15, 0.25f, 15}, true);
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      g.add_box({-9.0f + 6 * i, 1, -9.0f + 6 * j}, {0.8f, 1, 0.6f}, false);
+  g.add_box({-8, 1, 3}, {4, 1, 0.3f}, false);
+  g.add_box({6, 1, 3}, {6, 1, 0.3f}, false);
+  EXPECT_TRUE(nav.bake_from(g));
+  const Vec3 goals[] = {{-13, 0, -13}, {13, 0, 12}, {-12, 0, 13}, {12, 0, -12}, {0, 0, 0},
+                        {-3, 0, 8},    {7, 0, -6},  {14, 0, 4},   {-14, 0, -2}};
+  constexpr int kGoals = sizeof(goals) / sizeof(goals[0]);
+  std::vector<NavMeshAgent*> agents;
+  std::vector<int> next;
+  for (int i = 0; i < 30; ++i) {
+    engine::GameObject* o = world.create("Walker");
+    o->transform().set_position({-13.0f + (i % 6) * 5.1f, 0, -13.5f + (i / 6) * 6.3f});
+    NavMeshAgent* a = o->add<NavMeshAgent>();
+    a->speed = 2.0f + 0.1f * (i % 7);
+    a->radius = 0.4f;
+    agents.push_back(a);
+    next.push_back(i % kGoals);
+  }
+  Walked w;
+  for (int frame = 0; frame < 1500; ++frame) {
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+      NavMeshAgent* a = agents[i];
+      if (a->remaining_distance() < 0.5f) {
+        EXPECT_TRUE(a->set_destination(goals[next[i]]));
+        next[i] = (next[i] + 3) % kGoals;
+      }
+      if ((frame + 17 * static_cast<int>(i)) % 240 == 0) {
+        auto& t = a->transform();
+        t.set_position(t.position() + Vec3(0.3f, 0, (i % 2) ? 0.4f : -0.4f));
+      }
+    }
+    world.step();
+    for (NavMeshAgent* a : agents) {
+      w.corners.insert(w.corners.end(), a->path_corners().begin(), a->path_corners().end());
+      w.corners.push_back(a->next_position());
+      w.remaining.push_back(a->remaining_distance());
+    }
+  }
+  return w;
+}
+
+TEST(AgentCorners, KeptCornersMatchCornersPulledInFullEveryFrame) {
+  const Walked kept = walk_the_pillared_yard(true);
+  const Walked full = walk_the_pillared_yard(false);
+  ASSERT_EQ(kept.remaining.size(), full.remaining.size());
+  for (std::size_t i = 0; i < kept.remaining.size(); ++i) {
+    SCOPED_TRACE("frame " + std::to_string(i / 30) + ", agent " + std::to_string(i % 30));
+    ASSERT_EQ(kept.remaining[i], full.remaining[i]);
+  }
+  ASSERT_EQ(kept.corners.size(), full.corners.size());
+  for (std::size_t i = 0; i < kept.corners.size(); ++i) {
+    ASSERT_EQ(kept.corners[i].x, full.corners[i].x) << "point " << i;
+    ASSERT_EQ(kept.corners[i].y, full.corners[i].y) << "point " << i;
+    ASSERT_EQ(kept.corners[i].z, full.corners[i].z) << "point " << i;
+  }
+  // The crowd walked round the pillars, not straight lines.
+  EXPECT_GT(kept.corners.size(), 3 * kept.remaining.size());
+}
+
 TEST_F(AgentTest, AnAgentStandingInAOneLanePassageIsShovedAsideNotWalkedInto) {
   ASSERT_TRUE(nav.bake_from(two_rooms()));
   NavMeshAgent* standing = spawn("Standing", {0, 0, 0});
