@@ -1,11 +1,30 @@
 #include "level_flow/level_records.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "core/constants.h"
 #include "engine/resources/json.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 
 namespace {
+
+// The records as last read, with the text they were read from. Every Next
+// asks for them, and reading the same text again gives the same records, so
+// only a changed file (or another one) is parsed again.
+struct RecordsCache final : engine::Service {
+  std::string file, text;
+  LevelRecordsFile records;
+};
+
+std::optional<std::string> text_of(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 void read_record(engine::JsonReader& r, LevelRecord& out) {
   r.optional("Title", out.Title);
@@ -38,10 +57,23 @@ void read(engine::JsonReader& r, LevelRecordsFile& out) {
 namespace level_records {
 
 std::optional<LevelRecord> find(engine::World& world, int level, const std::string& path) {
-  std::optional<LevelRecordsFile> file =
-      world.service<engine::Resources>().load<LevelRecordsFile>(path);
-  if (!file) return std::nullopt;
-  for (const LevelEpisode& episode : file->EpisodeData)
+  engine::Resources& resources = world.service<engine::Resources>();
+  RecordsCache& cache = world.service<RecordsCache>();
+  const std::optional<std::string> file = resources.file_for(path);
+  std::optional<std::string> text = file ? text_of(*file) : std::nullopt;
+  if (!text || *file != cache.file || *text != cache.text) {
+    // Read as before, with whatever it logs; only records that read cleanly are kept.
+    std::optional<LevelRecordsFile> loaded = resources.load<LevelRecordsFile>(path);
+    cache.file.clear();
+    cache.text.clear();
+    if (!loaded) return std::nullopt;
+    cache.records = std::move(*loaded);
+    if (text) {
+      cache.file = *file;
+      cache.text = std::move(*text);
+    }
+  }
+  for (const LevelEpisode& episode : cache.records.EpisodeData)
     for (const LevelRecord& record : episode.LevelData)
       if (record.LevelNumber == level) return record;
   return std::nullopt;
