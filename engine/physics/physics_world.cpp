@@ -18,6 +18,7 @@
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/shape_geometry.h"
+#include "engine/physics/trigger_broadphase.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
@@ -31,12 +32,14 @@ enum Role : int { kRoleStatic = 1, kRoleBody = 2, kRoleTrigger = 3, kRoleShadow 
 // Contact points farther apart than this are the manifold's memory, not a touch.
 constexpr float kTouchDistance = 0.01f;
 constexpr float kFarAway = 1e6f;
-// Trigger-world boxes are widened by this much on every side. Bullet's own
-// widening (a global, 5 cm) is left within a few steps by the sway of a
-// walking character, and each leaving re-inserts the leaf and tests it
-// against both trees. The trigger pass settles pairs on exact boxes and
-// shapes, so wider boxes only change how many pairs the cache holds.
+// Trigger-world leaves are widened by this much on every side, so the sway
+// of a walking character stays inside its leaf: each leaving moves the leaf
+// and tests it again. The trigger pass settles pairs on exact boxes and
+// shapes, so wider leaves only change how many pairs are kept.
 constexpr float kTriggerBoxMargin = 0.2f;
+// A leaf a box leaves is stretched ahead of the motion by the box's own
+// size, so a walking guard's colliders leave it once in many steps.
+constexpr float kTriggerBoxPrediction = 1.0f;
 
 btVector3 bt(Vec3 v) {
   return {v.x, v.y, v.z};
@@ -80,7 +83,7 @@ struct alignas(64) ColliderEntry {
   std::uint64_t version = 0;                 // transform version at the last sync
   int child = -1;                            // its index in the body's compound (solids only)
   bool trigger = false;
-  bool parked = false;       // switched off, its proxy in a bay (see Impl::parked)
+  bool parked = false;       // switched off, its proxy kept out of the world (see Impl::parked)
   std::uint32_t record = 0;  // its slot in Impl::records, or past it by the removals since
   ShapeDesc desc;            // the shape as last synced
   std::unique_ptr<btTriangleMesh> mesh;
@@ -254,16 +257,16 @@ struct PhysicsWorld::Impl {
                                     static_cast<btCollisionObject*>(p1->m_clientObject));
     }
   };
-  // Trigger pairs: a trigger with anything on a layer it meets, never two
-  // colliders of one object or one body (a guard's sight volume always holds
-  // his own capsule). A collider whose layer or body changes is put back, so
-  // this is asked afresh; the rest of the rules are checked in the pass.
+  // Trigger pairs: a trigger with anything on a layer it meets (the
+  // broadphase never pairs two shadows), never two colliders of one object
+  // or one body (a guard's sight volume always holds his own capsule). A
+  // collider whose layer or body changes is put back, so this is asked
+  // afresh; the rest of the rules are checked in the pass.
   struct TriggerFilter : btOverlapFilterCallback {
     Impl* im = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
       auto* a = static_cast<btCollisionObject*>(p0->m_clientObject);
       auto* b = static_cast<btCollisionObject*>(p1->m_clientObject);
-      if (a->getUserIndex() != kRoleTrigger && b->getUserIndex() != kRoleTrigger) return false;
       const auto* ea = static_cast<const ColliderEntry*>(a->getUserPointer());
       const auto* eb = static_cast<const ColliderEntry*>(b->getUserPointer());
       if (ea->body && ea->body == eb->body) return false;
@@ -279,7 +282,7 @@ struct PhysicsWorld::Impl {
   btSequentialImpulseConstraintSolver solver;
   SolidWorld dynamics{&dispatcher, &broadphase, &solver, &config};
   btCollisionDispatcher trigger_dispatcher{&config};
-  btDbvtBroadphase trigger_broadphase;
+  detail::TriggerBroadphase trigger_broadphase{kTriggerBoxMargin, kTriggerBoxPrediction};
   btCollisionWorld triggers{&trigger_dispatcher, &trigger_broadphase, &config};
   SolidFilter solid_filter;
   TriggerFilter trigger_filter;
@@ -316,12 +319,10 @@ struct PhysicsWorld::Impl {
   std::vector<Pair> contact_pairs, spare_contacts;         // sorted by key
   std::vector<Report> reports;                             // this step's, kept for its storage
   std::vector<Collider*> flipped;                          // triggers switched since the last sync
-  // A collider switched off keeps its trigger-world proxy and shape, parked in
-  // a bay far from everything, and takes them back when switched on again:
-  // taking a proxy out of a broadphase walks every pair the broadphase holds,
-  // and pooled rounds and hit boxes go off and on many times a second.
+  // A collider switched off keeps its trigger-world proxy and shape, parked
+  // out of the world, and takes them back when switched on again with the
+  // same size: pooled rounds and hit boxes go off and on many times a second.
   std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> parked;
-  std::uint32_t next_bay = 0;
   // Colliders taken out so far: while it stands still, entries found for a
   // report stay valid through its delivery.
   std::uint64_t removals = 0;
@@ -343,16 +344,10 @@ struct PhysicsWorld::Impl {
     dynamics.bodies = &bodies;
     trigger_filter.im = this;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&solid_filter);
-    trigger_broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&trigger_filter);
+    trigger_broadphase.set_filter(&trigger_filter);
     // Static colliders are moved by hand (and their boxes updated then), so the
     // step need not recompute every box.
     dynamics.setForceUpdateAllAabbs(false);
-    // A trigger-world box is stretched ahead of its motion by its own size, so
-    // a walking guard's colliders leave their boxes once in many steps, not
-    // every other step; each leaving re-inserts the leaf and tests it against
-    // both trees. Trigger reports come from exact tests on sorted pairs, so
-    // the longer boxes only change how often the pair cache is asked.
-    trigger_broadphase.setVelocityPrediction(1.0f);
     dynamics.setGravity(bt(o.gravity_));
     layer_version = o.layers_.version();
   }
@@ -362,9 +357,8 @@ struct PhysicsWorld::Impl {
       ColliderEntry* e = r.entry.get();
       if (!e) continue;
       if (e->solid) dynamics.removeCollisionObject(e->solid.get());
-      if (e->proxy) triggers.removeCollisionObject(e->proxy.get());
+      if (e->proxy) leave_triggers(*e->proxy);
     }
-    for (auto& [c, e] : parked) triggers.removeCollisionObject(e->proxy.get());
     for (Hinge& h : hinges) release(h);
     for (auto& b : bodies)
       if (b->in_world) dynamics.removeRigidBody(b->body.get());
@@ -559,14 +553,21 @@ struct PhysicsWorld::Impl {
     dynamics.getBroadphase()->aabbTest(lo, hi, waker);
   }
 
-  // Sets a trigger-world box, widened by kTriggerBoxMargin. Bullet reads its
-  // widening from a global; it is set for this call only, so the solid world
-  // keeps Bullet's own.
-  void box_proxy(btCollisionObject* o) {
-    const btScalar keep = gDbvtMargin;
-    gDbvtMargin = kTriggerBoxMargin;
-    triggers.updateSingleAabb(o);
-    gDbvtMargin = keep;
+  void box_proxy(btCollisionObject* o) { triggers.updateSingleAabb(o); }
+
+  // A proxy joins the trigger world under its entry's id, in the triggers'
+  // tree or the shadows'.
+  void join_triggers(ColliderEntry& e) {
+    e.proxy->setUserIndex2(static_cast<int>(e.id));
+    triggers.addCollisionObject(e.proxy.get(),
+                                e.trigger ? detail::TriggerBroadphase::kTriggerGroup
+                                          : int(btBroadphaseProxy::DefaultFilter),
+                                btBroadphaseProxy::AllFilter);
+  }
+
+  // Only a proxy in the world: Bullet looks for any other through its whole list.
+  void leave_triggers(btCollisionObject& o) {
+    if (o.getBroadphaseHandle()) triggers.removeCollisionObject(&o);
   }
 
   // A collider switched on just before a body on its own object (a pooled
@@ -587,9 +588,11 @@ struct PhysicsWorld::Impl {
     // brushing the floor mesh every step would cost a concave test per step.
     bool shadow = !e.trigger && e.desc.kind != ShapeKind::Mesh;
     if ((e.trigger || shadow) && e.proxy) {
-      // Back from its bay: a move, which the broadphase meets with every pair afresh.
+      // Back from its bay, or kept in the world by a body going out: either
+      // way it joins afresh, so pairs its old body kept out are asked for.
       e.proxy->setWorldTransform(pose(e.desc));
-      box_proxy(e.proxy.get());
+      leave_triggers(*e.proxy);
+      join_triggers(e);
     } else if (e.trigger || shadow) {
       e.proxy = std::make_unique<btCollisionObject>();
       e.proxy->setCollisionShape(e.shape.get());
@@ -597,7 +600,7 @@ struct PhysicsWorld::Impl {
       e.proxy->setUserPointer(&e);
       e.proxy->setUserIndex(e.trigger ? kRoleTrigger : kRoleShadow);
       e.proxy->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
-      triggers.addCollisionObject(e.proxy.get());
+      join_triggers(e);
     }
     if (!e.trigger && !e.body && joining_body) {
       // It still wakes what it touches, as the solid would have.
@@ -624,7 +627,7 @@ struct PhysicsWorld::Impl {
   }
 
   void remove_objects(ColliderEntry& e) {
-    if (e.proxy) triggers.removeCollisionObject(e.proxy.get());
+    if (e.proxy) leave_triggers(*e.proxy);
     remove_solid(e);
     e.proxy.reset();
   }
@@ -634,15 +637,11 @@ struct PhysicsWorld::Impl {
     e.solid.reset();
   }
 
-  // Bays lie 1 km apart, far below anything a query reaches, so parked
-  // proxies meet neither the level nor each other.
+  // A parked proxy is out of the trigger world: the broadphase drops its
+  // pairs at its next pass, without a walk of its own.
   void park(ColliderEntry& e) {
     remove_solid(e);
-    const std::uint32_t n = next_bay++ % (1000u * 1000u);
-    const btVector3 at(-3e6f + static_cast<float>(n % 1000u) * 1000.0f, -3e6f,
-                       -5e5f + static_cast<float>(n / 1000u) * 1000.0f);
-    e.proxy->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
-    box_proxy(e.proxy.get());
+    leave_triggers(*e.proxy);
     e.parked = true;
   }
 
@@ -651,8 +650,8 @@ struct PhysicsWorld::Impl {
     if (e.body && !e.trigger) {
       rebuild_body(*e.body);
       if (e.proxy) {
-        triggers.removeCollisionObject(e.proxy.get());
-        triggers.addCollisionObject(e.proxy.get());
+        leave_triggers(*e.proxy);
+        join_triggers(e);
       }
       return;
     }
@@ -1110,7 +1109,7 @@ struct PhysicsWorld::Impl {
   }
 
   // A pair of proxies keeps its last answer (whether it may report and its
-  // shapes meet) in the pair's spare word, with the update revisions its two
+  // shapes meet) in the pair's word, with the update revisions its two
   // proxies had then: every move and every new shape raises a proxy's
   // revision (setWorldTransform, setCollisionShape; the proxies are never
   // moved through a reference), so while neither revision has changed the
@@ -1127,29 +1126,26 @@ struct PhysicsWorld::Impl {
            (ob.getUpdateRevisionInternal() & kRevisionBits);
   }
 
-  static bool recall_overlap(const btBroadphasePair& p, const btCollisionObject& oa,
+  static bool recall_overlap(std::uint64_t word, const btCollisionObject& oa,
                              const btCollisionObject& ob, bool& hit) {
-    const auto word = reinterpret_cast<std::uintptr_t>(p.m_internalInfo1);
     if (!(word & kKnown) || (word & ~(kKnown | kMet)) != revisions(oa, ob)) return false;
     hit = (word & kMet) != 0;
     return true;
   }
 
-  static void remember_overlap(btBroadphasePair& p, const btCollisionObject& oa,
+  static void remember_overlap(std::uint64_t& word, const btCollisionObject& oa,
                                const btCollisionObject& ob, bool hit) {
-    const std::uint64_t word = kKnown | (hit ? kMet : 0) | revisions(oa, ob);
-    p.m_internalInfo1 = reinterpret_cast<void*>(static_cast<std::uintptr_t>(word));
+    word = kKnown | (hit ? kMet : 0) | revisions(oa, ob);
   }
 
+  // The broadphase's pairs come sorted by key, side a the lower id, and each
+  // has a trigger on one side; every side is in the world, so none is parked.
   void trigger_pass(std::vector<TriggerPair>& now) {
-    trigger_broadphase.calculateOverlappingPairs(&trigger_dispatcher);
     now.clear();
-    btBroadphasePairArray& pairs =
-        trigger_broadphase.getOverlappingPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) {
-      const btBroadphaseProxy* pa = pairs[i].m_pProxy0;
-      const btBroadphaseProxy* pb = pairs[i].m_pProxy1;
-      // The cache keeps pairs whose fattened boxes met lately. The proxies hold
+    for (detail::TriggerBroadphase::Pair& p : trigger_broadphase.update_pairs()) {
+      const btBroadphaseProxy* pa = p.a;
+      const btBroadphaseProxy* pb = p.b;
+      // The broadphase keeps pairs whose widened leaves meet. The proxies hold
       // each shape's own box (a contact margin wider), which settles most of
       // them before the objects, entries and shapes are fetched from memory.
       if (!TestAabbAgainstAabb2(pa->m_aabbMin, pa->m_aabbMax, pb->m_aabbMin, pb->m_aabbMax))
@@ -1158,21 +1154,15 @@ struct PhysicsWorld::Impl {
       auto* ob = static_cast<btCollisionObject*>(pb->m_clientObject);
       auto* ea = static_cast<ColliderEntry*>(oa->getUserPointer());
       auto* eb = static_cast<ColliderEntry*>(ob->getUserPointer());
-      if (!ea->trigger && !eb->trigger) continue;
-      if (ea->parked || eb->parked) continue;
       // A pair that may not report (one hierarchy, ignored, layers apart)
       // gets no shape test.
       bool in = false;
-      if (!recall_overlap(pairs[i], *oa, *ob, in)) {
+      if (!recall_overlap(p.word, *oa, *ob, in)) {
         in = pair_reportable(*ea, *eb) && shapes_overlap(*oa, *ob, *ea, *eb);
-        remember_overlap(pairs[i], *oa, *ob, in);
+        remember_overlap(p.word, *oa, *ob, in);
       }
-      if (!in) continue;
-      if (ea->id > eb->id) std::swap(ea, eb);
-      now.push_back({pair_key(ea->id, eb->id), ea, eb});
+      if (in) now.push_back({p.key, ea, eb});
     }
-    std::sort(now.begin(), now.end(),
-              [](const TriggerPair& x, const TriggerPair& y) { return x.key < y.key; });
   }
 
   static Vec3 velocity_of(const ColliderEntry& e) {
@@ -1416,9 +1406,7 @@ struct PhysicsWorld::Impl {
     // Cheap early answer on the broadphase proxy; children of bodies are judged per hit.
     bool may_accept(const btBroadphaseProxy* p) const {
       auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);
-      int role = o->getUserIndex();
-      if (role == kRoleShadow) return false;
-      if (role == kRoleBody) {
+      if (o->getUserIndex() == kRoleBody) {
         // A body's solids all sit at or below its object.
         const auto* b = static_cast<const BodyEntry*>(o->getUserPointer());
         return !skip || !b->rb->game_object().transform().is_child_of(*skip);
@@ -1634,7 +1622,7 @@ void PhysicsWorld::add_collider(Collider& c) {
     ref.proxy = std::move(kept->proxy);
     ref.proxy->setUserPointer(&ref);
   } else {
-    if (kept) impl_->triggers.removeCollisionObject(kept->proxy.get());
+    if (kept) impl_->leave_triggers(*kept->proxy);
     impl_->build_shape(ref);
   }
   BodyEntry* body = impl_->find_body(c);
@@ -1690,7 +1678,7 @@ void PhysicsWorld::disable_collider(Collider& c) {
 void PhysicsWorld::drop_parked(Collider& c) {
   auto it = impl_->parked.find(&c);
   if (it == impl_->parked.end()) return;
-  impl_->triggers.removeCollisionObject(it->second->proxy.get());
+  impl_->leave_triggers(*it->second->proxy);
   impl_->parked.erase(it);
 }
 

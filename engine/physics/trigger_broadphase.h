@@ -1,0 +1,107 @@
+// Internal to the physics module: the broadphase of the trigger world.
+//
+// The trigger world holds every trigger and a shadow of every solid, so a
+// trigger's pairs with solids can be found; two shadows never make a pair,
+// and queries over the trigger world look for triggers only. A broadphase
+// of one tree tests every moving shadow against every shadow near it, and
+// walks them on every query. This one keeps two trees, one of triggers and
+// one of shadows: a trigger whose box moves is tested against both, a
+// shadow against the triggers only, and queries walk the triggers' tree.
+//
+// Each tree leaf is a proxy's box widened (by a margin and ahead of its
+// motion), and a proxy is tested only when its box leaves that widened
+// leaf. The pairs are kept here, sorted by the two ids given at insertion,
+// each with a spare word for the caller: a pair comes when two leaves meet
+// and the filter allows it, and goes when they part or a side is taken out.
+// So the pairs are a superset of those whose exact boxes meet; the caller
+// settles each on its shapes.
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine::detail {
+
+class TriggerBroadphase : public btBroadphaseInterface {
+ public:
+  // A proxy of the trigger tree is created with this filter group; any
+  // other is a shadow. Its id (the collider's registration number, which
+  // names its pairs) is the collision object's second user index.
+  static constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
+
+  struct Proxy : btBroadphaseProxy {
+    btDbvtVolume leaf_box;    // the widened box of its leaf, read here by the pair walk
+    btDbvtVolume passed_box;  // the leaf's box at the last pair update
+    btDbvtNode* leaf = nullptr;
+    bool trigger = false;
+    bool out = false;    // taken out; kept until the pairs naming it are gone
+    bool moved = false;  // its leaf changed since the last pair update
+    bool fresh = true;   // came in since the last pair update
+  };
+
+  struct Pair {
+    std::uint64_t key;  // the lower id in the upper half
+    Proxy* a;           // the side with the lower id
+    Proxy* b;
+    std::uint64_t word;  // the caller's, zero in a new pair
+  };
+
+  // `margin` widens every leaf on each side; a leaf left by a moving box is
+  // stretched ahead of the motion by `prediction` times the box's half size.
+  TriggerBroadphase(btScalar margin, btScalar prediction);
+  ~TriggerBroadphase() override;
+  TriggerBroadphase(const TriggerBroadphase&) = delete;
+  TriggerBroadphase& operator=(const TriggerBroadphase&) = delete;
+
+  // Asked once for each two leaves as they meet.
+  void set_filter(btOverlapFilterCallback* filter) { filter_ = filter; }
+
+  // The pairs, sorted by key, once the leaves moved since the last update
+  // have been tested and the pairs whose leaves parted have gone.
+  std::vector<Pair>& update_pairs();
+
+  std::size_t pair_count() const { return pairs_.size(); }
+
+  // btBroadphaseInterface. The queries (rayTest, aabbTest) visit triggers only.
+  btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
+                                 void* userPtr, int collisionFilterGroup, int collisionFilterMask,
+                                 btDispatcher* dispatcher) override;
+  void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+  void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+               btDispatcher* dispatcher) override;
+  void getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const override;
+  void rayTest(const btVector3& rayFrom, const btVector3& rayTo,
+               btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin = btVector3(0, 0, 0),
+               const btVector3& aabbMax = btVector3(0, 0, 0)) override;
+  void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
+                btBroadphaseAabbCallback& callback) override;
+  void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+  btOverlappingPairCache* getOverlappingPairCache() override { return &no_cache_; }
+  const btOverlappingPairCache* getOverlappingPairCache() const override { return &no_cache_; }
+  void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
+  void printStats() override {}
+
+ private:
+  struct Visit;
+  btDbvtVolume widened(const btVector3& lo, const btVector3& hi, const btVector3& velocity) const;
+  void find_pairs();
+  Proxy* fresh_proxy();
+
+  btScalar margin_, prediction_;
+  btDbvt triggers_, shadows_;
+  btOverlapFilterCallback* filter_ = nullptr;
+  btNullPairCache no_cache_;  // Bullet's collision world asks for one; the pairs live here
+  std::vector<Pair> pairs_, merged_, found_;
+  std::vector<Proxy*> moved_;
+  std::vector<std::unique_ptr<Proxy>> proxies_;  // every proxy made, for their storage
+  std::vector<Proxy*> free_;                     // reusable: out, and named by no pair
+  std::vector<Proxy*> retired_;                  // out since the last update
+  btAlignedObjectArray<const btDbvtNode*> ray_stack_;
+};
+
+}  // namespace engine::detail
