@@ -1,5 +1,6 @@
 #include "app/autopilot.h"
 #include "app/autopilot_ground.h"
+#include "app/autopilot_text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -51,9 +52,9 @@ const char* const kMenuButtons[] = {"AcceptBtn", "Proceed", "ComingSoonClose", "
                                     "Play",      "PlayBtn", "LevelWindow"};
 
 std::string metres(float m) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.1f m", m);
-  return buf;
+  std::string s;
+  append_metres(s, m);
+  return s;
 }
 
 std::string where(Vec3 p) {
@@ -144,11 +145,13 @@ void Autopilot::tick() {
   }
 }
 
-bool Autopilot::can_tap(const std::string& button) const {
+// By view: most calls name a button in the text, and most frames the button
+// is not there, so no text is made unless it is pressed.
+bool Autopilot::can_tap(std::string_view button) const {
   return ui_.can_press(button);
 }
 
-bool Autopilot::tap(const std::string& button) {
+bool Autopilot::tap(std::string_view button) {
   tapped_now_ = false;
   if (!can_tap(button)) return false;
   if (seen_button_ != button) {
@@ -157,7 +160,7 @@ bool Autopilot::tap(const std::string& button) {
   }
   if (now() - seen_since_ < kReaction) return true;
   if (last_tap_ == button && now() - last_tap_at_ < kRetap) return true;
-  input_.press_ui_button(button);
+  input_.press_ui_button(std::string(button));
   last_tap_ = button;
   last_tap_at_ = now();
   tapped_now_ = true;
@@ -447,7 +450,8 @@ void Autopilot::walk_to(GameObject& hero, Vec3 goal, const std::string& name, bo
   }
   steer(dir, careful ? kWalk : kRun);
   // Put together in place: this runs every frame of a walk.
-  doing_.assign("walking to ").append(name).append(", ").append(metres(remaining));
+  doing_.assign("walking to ").append(name).append(", ");
+  append_metres(doing_, remaining);
   doing_.append(" to go").append(through_);
 }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/autopilot_shop.h"
@@ -105,8 +106,8 @@ class Autopilot {
   void let_go();
   // True while the button is on screen (it is pressed once the reaction time
   // has passed; tapped_now_ tells that frame).
-  bool tap(const std::string& button);
-  bool can_tap(const std::string& button) const;
+  bool tap(std::string_view button);
+  bool can_tap(std::string_view button) const;
 
   engine::GameObject* arrow_target(engine::GameObject& hero) const;
   engine::GameObject* nearest_guard(engine::Vec3 from, float* distance, bool* alerted) const;

@@ -16,6 +16,35 @@ namespace {
 World* g_current = nullptr;
 // Delays arrive as floats (0.1f is a shade over 0.1): compare with a tolerance well under a frame.
 constexpr double kTimeEpsilon = 1e-6;
+
+// A list whose first few items sit on the stack: a change of activity is
+// made many times a frame and nearly always touches one object or a few.
+template <class T, std::size_t N>
+class SmallList {
+ public:
+  void push_back(const T& v) {
+    if (heap_.empty() && size_ < N) {
+      local_[size_++] = v;
+      return;
+    }
+    if (heap_.empty()) heap_.assign(local_.begin(), local_.begin() + size_);
+    heap_.push_back(v);
+    ++size_;
+  }
+  void pop_back() {
+    --size_;
+    if (!heap_.empty()) heap_.pop_back();
+  }
+  bool empty() const { return size_ == 0; }
+  T& back() { return *(end() - 1); }
+  T* begin() { return heap_.empty() ? local_.data() : heap_.data(); }
+  T* end() { return begin() + size_; }
+
+ private:
+  std::array<T, N> local_{};
+  std::vector<T> heap_;  // all of them, once there are more than N
+  std::size_t size_ = 0;
+};
 }  // namespace
 
 struct World::RoutineEntry {
@@ -271,8 +300,9 @@ void World::update_active(GameObject& g, bool parent_active) {
 void World::object_active_changed(GameObject& g) {
   if (g.template_) return;
   // Record the state of the subtree before and after.
-  std::vector<std::pair<GameObject*, bool>> before;
-  std::vector<GameObject*> stack{&g};
+  SmallList<std::pair<GameObject*, bool>, 16> before;
+  SmallList<GameObject*, 16> stack;
+  stack.push_back(&g);
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
@@ -283,7 +313,7 @@ void World::object_active_changed(GameObject& g) {
   Transform* p = g.transform().parent();
   update_active(g, p ? p->game_object().active_in_hierarchy_ : true);
 
-  std::vector<GameObject*> woke, slept;
+  SmallList<GameObject*, 16> woke, slept;
   for (auto& [o, was] : before) {
     if (!was && o->active_in_hierarchy_) woke.push_back(o);
     if (was && !o->active_in_hierarchy_) slept.push_back(o);

@@ -404,3 +404,54 @@ TEST_F(FrameOrderTest, UpdatePassKeepsObjectOrderAsObjectsAndComponentsComeAndGo
   frames(1);
   EXPECT_EQ(take(), (V{"a1", "a3", "c1"}));
 }
+
+// Records its object's name at each activity callback.
+class Witness : public engine::Behaviour<Witness> {
+ public:
+  void awake() override { trace("awake " + game_object().name()); }
+  void on_enable() override { trace("enable " + game_object().name()); }
+  void on_disable() override { trace("disable " + game_object().name()); }
+};
+
+TEST_F(FrameOrderTest, ATreeSwitchedOffAndOnCallsEachObjectOnceParentsFirst) {
+  struct Shape {
+    const char* what;
+    int children;       // of the root
+    int grandchildren;  // of each child
+  };
+  // Around the number of objects a change handles without the heap, and well past it.
+  const Shape shapes[] = {{"one object", 0, 0},    {"sixteen", 15, 0}, {"seventeen", 16, 0},
+                          {"wide and deep", 4, 9}, {"deep", 1, 40},    {"many leaves", 60, 0}};
+  for (const Shape& s : shapes) {
+    SCOPED_TRACE(s.what);
+    engine::GameObject* root = make("root");
+    root->add<Witness>();
+    // The names in the order a walk parents first, left to right, meets them;
+    // the third child is switched off itself and is passed by with its own.
+    std::vector<std::string> order{"root"};
+    for (int c = 0; c < s.children; ++c) {
+      const std::string child = "c" + std::to_string(c);
+      engine::GameObject* g = world.create(child, &root->transform());
+      g->add<Witness>();
+      if (c == 2) g->set_active(false);
+      if (c != 2) order.push_back(child);
+      for (int k = 0; k < s.grandchildren; ++k) {
+        const std::string name = child + "." + std::to_string(k);
+        world.create(name, &g->transform())->add<Witness>();
+        if (c != 2) order.push_back(name);
+      }
+    }
+    take();
+    root->set_active(false);
+    V expected;
+    for (const std::string& n : order) expected.push_back("disable " + n);
+    EXPECT_EQ(take(), expected);
+    root->set_active(true);
+    expected.clear();
+    for (const std::string& n : order) expected.push_back("enable " + n);
+    EXPECT_EQ(take(), expected);
+    world.destroy(root);
+    frames(1);
+    take();
+  }
+}
