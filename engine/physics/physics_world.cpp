@@ -1142,14 +1142,13 @@ struct PhysicsWorld::Impl {
   // has a trigger on one side; every side is in the world, so none is parked.
   void trigger_pass(std::vector<TriggerPair>& now) {
     now.clear();
-    for (detail::TriggerBroadphase::Pair& p : trigger_broadphase.update_pairs()) {
+    trigger_broadphase.each_pair([&](detail::TriggerBroadphase::Pair& p) {
       const btBroadphaseProxy* pa = p.a;
       const btBroadphaseProxy* pb = p.b;
       // The broadphase keeps pairs whose widened leaves meet. The proxies hold
       // each shape's own box (a contact margin wider), which settles most of
       // them before the objects, entries and shapes are fetched from memory.
-      if (!TestAabbAgainstAabb2(pa->m_aabbMin, pa->m_aabbMax, pb->m_aabbMin, pb->m_aabbMax))
-        continue;
+      if (!TestAabbAgainstAabb2(pa->m_aabbMin, pa->m_aabbMax, pb->m_aabbMin, pb->m_aabbMax)) return;
       auto* oa = static_cast<btCollisionObject*>(pa->m_clientObject);
       auto* ob = static_cast<btCollisionObject*>(pb->m_clientObject);
       auto* ea = static_cast<ColliderEntry*>(oa->getUserPointer());
@@ -1162,7 +1161,7 @@ struct PhysicsWorld::Impl {
         remember_overlap(p.word, *oa, *ob, in);
       }
       if (in) now.push_back({p.key, ea, eb});
-    }
+    });
   }
 
   static Vec3 velocity_of(const ColliderEntry& e) {

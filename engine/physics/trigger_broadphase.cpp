@@ -138,7 +138,7 @@ void TriggerBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax
 }
 
 void TriggerBroadphase::calculateOverlappingPairs(btDispatcher*) {
-  update_pairs();
+  each_pair([](const Pair&) {});
 }
 
 // Each moved leaf is tested against the triggers' tree, and a trigger's
@@ -176,20 +176,19 @@ void TriggerBroadphase::find_pairs() {
             [](const Pair& x, const Pair& y) { return x.key < y.key; });
 }
 
-std::vector<TriggerBroadphase::Pair>& TriggerBroadphase::update_pairs() {
+// Finds the new pairs and merges them by key into the kept ones; true when
+// some leaf moved or went out, so that kept pairs may have parted. A pair
+// found again keeps its word, unless a side was taken out and put back (a
+// new proxy under the same id).
+bool TriggerBroadphase::begin_walk() {
+  const bool changed = !moved_.empty() || !retired_.empty();
   find_pairs();
-  // Merged by key into the kept pairs. A kept pair lasts while both sides
-  // are in and their leaves meet; one found again keeps its word, unless a
-  // side was taken out and put back (a new proxy under the same id).
+  if (found_.empty()) return changed;
   merged_.clear();
-  auto lasts = [](const Pair& p) {
-    return !p.a->out && !p.b->out && Intersect(p.a->leaf_box, p.b->leaf_box);
-  };
   std::size_t i = 0, j = 0;
   while (i < pairs_.size() || j < found_.size()) {
     if (j == found_.size() || (i < pairs_.size() && pairs_[i].key < found_[j].key)) {
-      if (lasts(pairs_[i])) merged_.push_back(pairs_[i]);
-      ++i;
+      merged_.push_back(pairs_[i++]);
       continue;
     }
     const Pair& f = found_[j];
@@ -203,10 +202,13 @@ std::vector<TriggerBroadphase::Pair>& TriggerBroadphase::update_pairs() {
     while (j < found_.size() && found_[j].key == f.key) ++j;
   }
   pairs_.swap(merged_);
-  // No pair names a proxy taken out now: its storage can serve again.
+  return changed;
+}
+
+// No pair names a proxy taken out any more: its storage can serve again.
+void TriggerBroadphase::end_walk() {
   free_.insert(free_.end(), retired_.begin(), retired_.end());
   retired_.clear();
-  return pairs_;
 }
 
 }  // namespace engine::detail

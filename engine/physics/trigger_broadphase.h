@@ -34,14 +34,16 @@ class TriggerBroadphase : public btBroadphaseInterface {
   // names its pairs) is the collision object's second user index.
   static constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
 
+  // What the pair walk reads of a proxy (its box, its leaf's, whether it
+  // is out) fills its first two cache lines.
   struct Proxy : btBroadphaseProxy {
-    btDbvtVolume leaf_box;    // the widened box of its leaf, read here by the pair walk
-    btDbvtVolume passed_box;  // the leaf's box at the last pair update
+    btDbvtVolume leaf_box;  // the widened box of its leaf
     btDbvtNode* leaf = nullptr;
     bool trigger = false;
-    bool out = false;    // taken out; kept until the pairs naming it are gone
-    bool moved = false;  // its leaf changed since the last pair update
-    bool fresh = true;   // came in since the last pair update
+    bool out = false;         // taken out; kept until the pairs naming it are gone
+    bool moved = false;       // its leaf changed since the last walk
+    bool fresh = true;        // came in since the last walk
+    btDbvtVolume passed_box;  // the leaf's box at the last walk
   };
 
   struct Pair {
@@ -61,11 +63,22 @@ class TriggerBroadphase : public btBroadphaseInterface {
   // Asked once for each two leaves as they meet.
   void set_filter(btOverlapFilterCallback* filter) { filter_ = filter; }
 
-  // The pairs, sorted by key, once the leaves moved since the last update
-  // have been tested and the pairs whose leaves parted have gone.
-  std::vector<Pair>& update_pairs();
-
-  std::size_t pair_count() const { return pairs_.size(); }
+  // Hands every pair whose leaves meet to `visit`, in key order, once the
+  // leaves moved since the last walk have been tested; pairs whose leaves
+  // parted, or with a side taken out, go on the way.
+  template <class F>
+  void each_pair(F&& visit) {
+    const bool changed = begin_walk();
+    std::size_t kept = 0;
+    for (std::size_t i = 0, n = pairs_.size(); i < n; ++i) {
+      const Pair& p = pairs_[i];
+      if (changed && (p.a->out || p.b->out || !Intersect(p.a->leaf_box, p.b->leaf_box))) continue;
+      if (kept != i) pairs_[kept] = p;
+      visit(pairs_[kept++]);
+    }
+    pairs_.resize(kept);
+    end_walk();
+  }
 
   // btBroadphaseInterface. The queries (rayTest, aabbTest) visit triggers only.
   btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
@@ -90,6 +103,8 @@ class TriggerBroadphase : public btBroadphaseInterface {
   struct Visit;
   btDbvtVolume widened(const btVector3& lo, const btVector3& hi, const btVector3& velocity) const;
   void find_pairs();
+  bool begin_walk();
+  void end_walk();
   Proxy* fresh_proxy();
 
   btScalar margin_, prediction_;
