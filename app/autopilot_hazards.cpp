@@ -50,12 +50,13 @@ bool inside(const Hazard& h, Vec3 p) {
   auto within = [](float v, float half, float s) {
     return std::abs(v) * std::abs(s) <= half * std::abs(s) + kBody;
   };
-  return within(local.x, h.box->size.x / 2, scale.x) && within(local.z, h.box->size.z / 2, scale.z);
+  return within(local.x, h.box->size.get().x / 2, scale.x) &&
+         within(local.z, h.box->size.get().z / 2, scale.z);
 }
 
 // The top of a box in the world, to tell spikes above the floor from sunk ones.
 float top(const engine::BoxCollider& box) {
-  return box.transform().transform_point(box.center + Vec3{0, box.size.y / 2, 0}).y;
+  return box.transform().transform_point(box.center.get() + Vec3{0, box.size.get().y / 2, 0}).y;
 }
 
 // Each hazard in the level, handed to `f` in turn.

@@ -73,7 +73,7 @@ void CapsuleCollider::describe(detail::ShapeDesc& out) const {
   out.local_center = center;
   out.radius = radius;
   out.height = height;
-  out.axis = static_cast<int>(direction);
+  out.axis = static_cast<int>(direction.get());
 }
 
 void MeshCollider::describe(detail::ShapeDesc& out) const {

@@ -9,6 +9,7 @@
 
 #include "engine/core/bounds.h"
 #include "engine/core/math.h"
+#include "engine/physics/shape_field.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -26,9 +27,9 @@ class Collider : public Behaviour<Collider> {
 
   // May be switched at run time; the change applies at the next physics step
   // or query, and the collider starts afresh (its pairs report enter again).
-  bool is_trigger = false;
+  ShapeField<bool> is_trigger = false;
   // Offset of the shape in the object's local space.
-  Vec3 center;
+  ShapeField<Vec3> center;
 
   // The body this collider moves with, or null for a static collider.
   Rigidbody* attached_rigidbody() const;
@@ -61,7 +62,7 @@ class Collider : public Behaviour<Collider> {
 
 class BoxCollider : public Behaviour<BoxCollider, Collider> {
  public:
-  Vec3 size = Vec3::one();
+  ShapeField<Vec3> size = Vec3::one();
   void append_world_triangles(std::vector<Vec3>& verts, std::vector<int>& tris) const override;
   void describe(detail::ShapeDesc& out) const override;
 };
@@ -80,7 +81,7 @@ class TerrainCollider : public Behaviour<TerrainCollider, BoxCollider> {
 
 class SphereCollider : public Behaviour<SphereCollider, Collider> {
  public:
-  float radius = 0.5f;
+  ShapeField<float> radius = 0.5f;
   void append_world_triangles(std::vector<Vec3>& verts, std::vector<int>& tris) const override;
   void describe(detail::ShapeDesc& out) const override;
 };
@@ -90,9 +91,9 @@ enum class CapsuleDirection { X = 0, Y = 1, Z = 2 };
 
 class CapsuleCollider : public Behaviour<CapsuleCollider, Collider> {
  public:
-  float radius = 0.5f;
-  float height = 2.0f;  // end to end, caps included
-  CapsuleDirection direction = CapsuleDirection::Y;
+  ShapeField<float> radius = 0.5f;
+  ShapeField<float> height = 2.0f;  // end to end, caps included
+  ShapeField<CapsuleDirection> direction = CapsuleDirection::Y;
   void append_world_triangles(std::vector<Vec3>& verts, std::vector<int>& tris) const override;
   void describe(detail::ShapeDesc& out) const override;
 };

@@ -84,6 +84,7 @@ struct alignas(64) ColliderEntry {
   int child = -1;                            // its index in the body's compound (solids only)
   bool trigger = false;
   bool parked = false;       // switched off, its proxy kept out of the world (see Impl::parked)
+  bool due = false;          // listed for this sync's visit (see Impl::visit_due)
   std::uint32_t record = 0;  // its slot in Impl::records, or past it by the removals since
   ShapeDesc desc;            // the shape as last synced
   std::unique_ptr<btTriangleMesh> mesh;
@@ -309,6 +310,23 @@ struct PhysicsWorld::Impl {
   };
   static_assert(sizeof(Record) <= 64, "a record fills one cache line at most");
   std::vector<Record> records;
+  // Which records a sync visits. A collider's record can only differ from its
+  // collider after its transform (or an ancestor's) changed, its object took
+  // another layer, or a collider field was assigned. The first two list the
+  // transform's watch number in the world (World::moved_watches), which names
+  // the colliders kept on that transform; the last moves detail::shape_edits,
+  // and then the sync visits every record. Colliders read through describe()
+  // (a character controller, a mesh) are visited at every sync.
+  struct Watch {
+    Transform* transform = nullptr;  // null: a free number
+    std::vector<ColliderEntry*> entries;
+  };
+  std::vector<Watch> watches{1};  // number 0 names no transform
+  std::vector<std::uint32_t> free_watches;
+  std::vector<ColliderEntry*> described;
+  std::vector<ColliderEntry*> due;               // this sync's visits, put in record order
+  std::vector<std::uint32_t> moved;              // the world's list, taken
+  std::uint64_t seen_edits = ~std::uint64_t{0};  // none seen: the first sync visits all
   std::size_t empty_slots = 0;  // colliders taken out since the last sync, their slots empty
   std::unordered_map<std::uint32_t, ColliderEntry*> by_id;
   std::vector<std::unique_ptr<BodyEntry>> bodies;
@@ -353,6 +371,8 @@ struct PhysicsWorld::Impl {
   }
 
   ~Impl() {
+    for (Watch& w : watches)
+      if (w.transform) w.transform->set_watch(0);
     for (Record& r : records) {
       ColliderEntry* e = r.entry.get();
       if (!e) continue;
@@ -890,7 +910,10 @@ struct PhysicsWorld::Impl {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < records.size(); ++i) {
       if (!records[i].entry) continue;
-      if (kept != i) records[kept] = std::move(records[i]);
+      if (kept != i) {
+        records[kept] = std::move(records[i]);
+        records[kept].entry->record = static_cast<std::uint32_t>(kept);
+      }
       ++kept;
     }
     records.resize(kept);
@@ -924,7 +947,7 @@ struct PhysicsWorld::Impl {
     scope_synced = query_scopes > 0;
   }
 
-  void sync() {
+  void sync(bool every = false) {
     settle_awaiting();
     close_slots();
     if (owner.layers_.version() != layer_version) {
@@ -934,12 +957,71 @@ struct PhysicsWorld::Impl {
     for (auto& b : bodies) sync_body(*b);
     hold_hinges();
     flipped.clear();
-    for (Record& r : records) {
-      if (!changed(r)) continue;
-      update_entry(*r.entry);
-      remember(r);
+    // Taken before the visits: a change made while they run is heard next time.
+    moved.clear();
+    moved.swap(owner.world_.moved_watches());
+    if (every || detail::shape_edits != seen_edits) {
+      seen_edits = detail::shape_edits;
+      for (Record& r : records) visit(r);
+    } else {
+      visit_due();
     }
     restart_flipped();
+  }
+
+  void visit(Record& r) {
+    if (!changed(r)) return;
+    update_entry(*r.entry);
+    remember(r);
+  }
+
+  // The records that may have changed, in record order: the same updates in
+  // the same order as a visit of every record.
+  void visit_due() {
+    auto list = [this](ColliderEntry* e) {
+      if (e->due) return;
+      e->due = true;
+      due.push_back(e);
+    };
+    for (std::uint32_t id : moved)
+      for (ColliderEntry* e : watches[id].entries) list(e);
+    for (ColliderEntry* e : described) list(e);
+    std::sort(due.begin(), due.end(),
+              [](const ColliderEntry* a, const ColliderEntry* b) { return a->record < b->record; });
+    for (ColliderEntry* e : due) {
+      e->due = false;
+      visit(records[e->record]);
+    }
+    due.clear();
+  }
+
+  void watch(ColliderEntry& e, Reader reader) {
+    Transform& t = e.object().transform();
+    std::uint32_t id = t.watch();
+    if (!id) {
+      if (free_watches.empty()) {
+        id = static_cast<std::uint32_t>(watches.size());
+        watches.emplace_back();
+      } else {
+        id = free_watches.back();
+        free_watches.pop_back();
+      }
+      watches[id].transform = &t;
+      t.set_watch(id);
+    }
+    watches[id].entries.push_back(&e);
+    if (reader == Reader::Described) described.push_back(&e);
+  }
+
+  void unwatch(ColliderEntry& e) {
+    Transform& t = e.object().transform();
+    Watch& w = watches[t.watch()];
+    std::erase(w.entries, &e);
+    std::erase(described, &e);
+    if (!w.entries.empty()) return;
+    w.transform = nullptr;
+    free_watches.push_back(t.watch());
+    t.set_watch(0);
   }
 
   [[gnu::always_inline]] static bool changed(const Record& r) {
@@ -955,7 +1037,7 @@ struct PhysicsWorld::Impl {
       case Reader::Capsule: {
         const auto& k = static_cast<const CapsuleCollider&>(c);
         return !(c.center == r.center) || k.radius != r.dims.x || k.height != r.dims.y ||
-               static_cast<float>(k.direction) != r.dims.z;
+               static_cast<float>(k.direction.get()) != r.dims.z;
       }
       case Reader::Described:
         return described_changed(r);
@@ -1585,6 +1667,10 @@ void PhysicsWorld::sync_transforms() {
   impl_->sync();
 }
 
+void PhysicsWorld::sync_every_collider() {
+  impl_->sync(true);
+}
+
 std::size_t PhysicsWorld::collider_count() const {
   return impl_->records.size() - impl_->empty_slots;
 }
@@ -1614,6 +1700,7 @@ void PhysicsWorld::add_collider(Collider& c) {
   record.reader = Impl::reader_of(c);
   record.entry = std::move(e);
   Impl::remember(record);
+  impl_->watch(ref, record.reader);
   impl_->by_id[ref.id] = &ref;
   if (kept && kept->trigger == ref.trigger && ref.desc.same_dimensions(kept->desc)) {
     ref.shape = std::move(kept->shape);
@@ -1656,6 +1743,7 @@ void PhysicsWorld::remove_collider(Collider& c, bool keep_proxy) {
   // Its pairs of the last step stay listed: their exits name an id no
   // collider answers to, so they are passed over like any report of a
   // collider taken out.
+  impl_->unwatch(*e);
   impl_->by_id.erase(e->id);
   ++impl_->removals;
   c.entry_ = nullptr;

@@ -89,6 +89,10 @@ class PhysicsWorld : public Service {
   // Brings the simulation up to date with moved transforms now (queries and steps do it
   // themselves).
   void sync_transforms();
+  // Internal: as sync_transforms, comparing every collider with its last
+  // sync, as the sync does after a collider field is assigned; a check on
+  // the ordinary sync, which visits only the colliders that may have moved.
+  void sync_every_collider();
 
   std::size_t collider_count() const;
 

@@ -136,6 +136,13 @@ void GameObject::set_tag(std::string tag) {
   tag_ = std::move(tag);
 }
 
+void GameObject::set_layer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  // The physics filters colliders by their object's layer.
+  if (transform_.watch()) world_->note_moved(transform_.watch());
+}
+
 void GameObject::set_active(bool active) {
   if (active_self_ == active) return;
   active_self_ = active;

@@ -134,6 +134,9 @@ int Transform::sibling_index() const {
 
 void Transform::mark_stale() {
   stale_ = true;
+  // A fresh transform was read since its last change, so this is the first
+  // change the physics has not heard of.
+  if (watch_) owner_->world().note_moved(watch_);
   for (Transform* c : children_)
     if (!c->stale_) c->mark_stale();
 }

@@ -85,6 +85,13 @@ class Transform {
     return world_version_;
   }
 
+  // Internal: a number the physics gives a transform it keeps colliders of
+  // (0: none). Whenever the transform or an ancestor changes after a read,
+  // the world lists the number (World::moved_watches), so the physics sync
+  // visits only the colliders that may have moved.
+  std::uint32_t watch() const { return watch_; }
+  void set_watch(std::uint32_t id) { watch_ = id; }
+
  private:
   friend class World;
   void touch() {
@@ -109,6 +116,7 @@ class Transform {
   // Counts the refreshes: each follows a change here or above, so the count
   // moves with every change and never comes back to an earlier value.
   mutable std::uint64_t world_version_ = 0;
+  std::uint32_t watch_ = 0;
 };
 
 }  // namespace engine

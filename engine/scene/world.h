@@ -109,6 +109,11 @@ class World {
   // Raised whenever an object or a component comes or goes: what a service
   // keeps about the components of an object holds while it stands still.
   std::uint64_t structure_version() const { return structure_version_; }
+  // The watch numbers (Transform::watch) of transforms changed, or of objects
+  // given another layer, since the physics last took the list. A number may
+  // repeat, or name a transform the physics no longer keeps.
+  void note_moved(std::uint32_t watch) { moved_watches_.push_back(watch); }
+  std::vector<std::uint32_t>& moved_watches() { return moved_watches_; }
 
   // Active objects only; "a/b" finds child b of root object a.
   GameObject* find(std::string_view name) const;
@@ -328,7 +333,8 @@ class World {
   };
   std::array<PassList, 4> pass_lists_;
   std::uint64_t structure_version_ = 1;  // bumped when an object or component comes or goes
-  std::uint64_t removal_version_ = 0;    // bumped when one goes
+  std::vector<std::uint32_t> moved_watches_;
+  std::uint64_t removal_version_ = 0;  // bumped when one goes
   std::vector<std::pair<ObjectId, int>> start_queue_;
   std::vector<std::pair<Ref<GameObject>, double>> delayed_destroys_;
   std::vector<ObjectId> destroy_queue_;

@@ -53,7 +53,8 @@ std::vector<Lit> spikes(engine::World& world) {
   std::vector<Lit> out;
   for (spike_tiles* s : world.find_objects_of_type<spike_tiles>()) {
     auto* box = s->game_object().get<engine::BoxCollider>();
-    const float top = s->transform().transform_point(box->center + Vec3{0, box->size.y / 2, 0}).y;
+    const float top =
+        s->transform().transform_point(box->center.get() + Vec3{0, box->size.get().y / 2, 0}).y;
     out.push_back({&s->game_object(), top > 0});
   }
   return out;
@@ -64,8 +65,8 @@ float outside(const GameObject& g, Vec3 p) {
   auto* box = g.get<engine::BoxCollider>();
   const Vec3 local = g.transform().inverse_transform_point(p) - box->center;
   const Vec3 s = g.transform().lossy_scale();
-  const float dx = std::max(0.f, std::abs(local.x * s.x) - box->size.x * std::abs(s.x) / 2);
-  const float dz = std::max(0.f, std::abs(local.z * s.z) - box->size.z * std::abs(s.z) / 2);
+  const float dx = std::max(0.f, std::abs(local.x * s.x) - box->size.get().x * std::abs(s.x) / 2);
+  const float dz = std::max(0.f, std::abs(local.z * s.z) - box->size.get().z * std::abs(s.z) / 2);
   return std::max(0.f, std::sqrt(dx * dx + dz * dz) - kHeroRadius);
 }
 
