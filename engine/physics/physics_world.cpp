@@ -573,7 +573,7 @@ struct PhysicsWorld::Impl {
     dynamics.getBroadphase()->aabbTest(lo, hi, waker);
   }
 
-  void box_proxy(btCollisionObject* o) { triggers.updateSingleAabb(o); }
+  void box_proxy(btCollisionObject* o) { trigger_broadphase.place(*o); }
 
   // A proxy joins the trigger world under its entry's id, in the triggers'
   // tree or the shadows'.
@@ -1178,12 +1178,12 @@ struct PhysicsWorld::Impl {
     return detail::general_overlap(triggers, *a.proxy, *b.proxy);
   }
 
-  bool shapes_overlap(const btCollisionObject& oa, const btCollisionObject& ob, ColliderEntry& ea,
+  // The shapes' own boxes first: Bullet's general test also meets shapes a
+  // hair apart.
+  bool shapes_overlap(const detail::TriggerBroadphase::Proxy& pa,
+                      const detail::TriggerBroadphase::Proxy& pb, ColliderEntry& ea,
                       ColliderEntry& eb) {
-    btVector3 a0, a1, b0, b1;
-    oa.getCollisionShape()->getAabb(oa.getWorldTransform(), a0, a1);
-    ob.getCollisionShape()->getAabb(ob.getWorldTransform(), b0, b1);
-    if (!TestAabbAgainstAabb2(a0, a1, b0, b1)) return false;
+    if (!TestAabbAgainstAabb2(pa.shape_min, pa.shape_max, pb.shape_min, pb.shape_max)) return false;
     bool exact = true;
     bool hit = detail::overlaps(ea.desc, eb.desc, &exact);
     if (!exact) hit = general_overlap(ea, eb);
@@ -1225,8 +1225,8 @@ struct PhysicsWorld::Impl {
   void trigger_pass(std::vector<TriggerPair>& now) {
     now.clear();
     trigger_broadphase.each_pair([&](detail::TriggerBroadphase::Pair& p) {
-      const btBroadphaseProxy* pa = p.a;
-      const btBroadphaseProxy* pb = p.b;
+      const detail::TriggerBroadphase::Proxy* pa = p.a;
+      const detail::TriggerBroadphase::Proxy* pb = p.b;
       // The broadphase keeps pairs whose widened leaves meet. The proxies hold
       // each shape's own box (a contact margin wider), which settles most of
       // them before the objects, entries and shapes are fetched from memory.
@@ -1239,7 +1239,7 @@ struct PhysicsWorld::Impl {
       // gets no shape test.
       bool in = false;
       if (!recall_overlap(p.word, *oa, *ob, in)) {
-        in = pair_reportable(*ea, *eb) && shapes_overlap(*oa, *ob, *ea, *eb);
+        in = pair_reportable(*ea, *eb) && shapes_overlap(*pa, *pb, *ea, *eb);
         remember_overlap(p.word, *oa, *ob, in);
       }
       if (in) now.push_back({p.key, ea, eb});

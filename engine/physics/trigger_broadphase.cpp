@@ -1,6 +1,8 @@
 #include "engine/physics/trigger_broadphase.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include <algorithm>
 
@@ -52,8 +54,9 @@ btBroadphaseProxy* TriggerBroadphase::createProxy(const btVector3& aabbMin,
   p->m_collisionFilterGroup = collisionFilterGroup;
   p->m_collisionFilterMask = collisionFilterMask;
   p->m_uniqueId = static_cast<btCollisionObject*>(userPtr)->getUserIndex2();
-  p->m_aabbMin = aabbMin;
-  p->m_aabbMax = aabbMax;
+  // Bullet's collision world hands a new object's shape box as it is.
+  p->m_aabbMin = p->shape_min = aabbMin;
+  p->m_aabbMax = p->shape_max = aabbMax;
   p->trigger = (collisionFilterGroup & kTriggerGroup) != 0;
   p->leaf_box = widened(aabbMin, aabbMax, btVector3(0, 0, 0));
   p->leaf = (p->trigger ? triggers_ : shadows_).insert(p->leaf_box, p);
@@ -90,6 +93,20 @@ void TriggerBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbM
   }
   p->m_aabbMin = aabbMin;
   p->m_aabbMax = aabbMax;
+}
+
+void TriggerBroadphase::place(btCollisionObject& o) {
+  auto* p = static_cast<Proxy*>(o.getBroadphaseHandle());
+  btVector3 lo, hi;
+  o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+  p->shape_min = lo;
+  p->shape_max = hi;
+  const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                            gContactBreakingThreshold);
+  lo -= threshold;
+  hi += threshold;
+  // As in Bullet's world, a moving box this large keeps its last place.
+  if ((hi - lo).length2() < btScalar(1e12)) setAabb(p, lo, hi, nullptr);
 }
 
 void TriggerBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin,

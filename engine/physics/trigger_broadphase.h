@@ -25,6 +25,8 @@
 #include <memory>
 #include <vector>
 
+class btCollisionObject;
+
 namespace engine::detail {
 
 class TriggerBroadphase : public btBroadphaseInterface {
@@ -44,6 +46,9 @@ class TriggerBroadphase : public btBroadphaseInterface {
     bool moved = false;       // its leaf changed since the last walk
     bool fresh = true;        // came in since the last walk
     btDbvtVolume passed_box;  // the leaf's box at the last walk
+    // The shape's own box where it stands, as Bullet's shape gives it, for
+    // the caller's exact tests.
+    btVector3 shape_min, shape_max;
   };
 
   struct Pair {
@@ -59,6 +64,11 @@ class TriggerBroadphase : public btBroadphaseInterface {
   ~TriggerBroadphase() override;
   TriggerBroadphase(const TriggerBroadphase&) = delete;
   TriggerBroadphase& operator=(const TriggerBroadphase&) = delete;
+
+  // Boxes a proxy where its object now stands, as Bullet's collision world
+  // would (the shape's box, a contact threshold wider), keeping the shape's
+  // own box too.
+  void place(btCollisionObject& o);
 
   // Asked once for each two leaves as they meet.
   void set_filter(btOverlapFilterCallback* filter) { filter_ = filter; }
