@@ -83,6 +83,14 @@ engine::GameObject* post(engine::World& world) {
   return g;
 }
 
+// The controller's fields are read only through its shape.
+engine::GameObject* walker(engine::World& world) {
+  engine::GameObject* g = world.create("Walker");
+  g->transform().set_position({0, 0, 5});
+  g->add<engine::CharacterController>();
+  return g;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ColliderSync, StillChanges,
     ::testing::Values(
@@ -108,6 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
         StillChange{"CapsuleGrowsTaller",
                     post,
                     [](engine::GameObject& g) { g.get<engine::CapsuleCollider>()->height = 5; },
+                    true,
+                    {0, 3.2f, 5}},
+        StillChange{"ControllerGrowsTaller",
+                    walker,
+                    [](engine::GameObject& g) { g.get<engine::CharacterController>()->height = 5; },
                     true,
                     {0, 3.2f, 5}},
         StillChange{"CapsuleLiesDown",
