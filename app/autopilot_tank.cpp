@@ -60,8 +60,11 @@ GameObject* nearest_unit(engine::World& world, Vec3 from, float* distance) {
 }  // namespace
 
 bool Autopilot::tank_in_charge() const {
-  for (GameObject* g : world_.find_all_with_tag("PlayerTank"))
-    if (g->get<ShipController>()) return true;
+  // Asked on every screen of every frame. The escape levels' camera rig
+  // carries the vehicle's tag too, so the search goes by the vehicle's
+  // controller, which only the tank level has.
+  for (ShipController* ship : world_.find_objects_of_type<ShipController>())
+    if (ship->game_object().tag() == "PlayerTank") return true;
   return false;
 }
 
