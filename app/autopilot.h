@@ -192,8 +192,8 @@ class Autopilot {
   // --- the in-level lessons (autopilot_tutorial.cpp) --------------------------------
   // The HUD control a lesson's hand points at, empty when none does.
   std::string pointed_control() const;
-  // What the lesson's message says while it shows.
-  std::string lesson_message() const;
+  // What the lesson's message says while it shows (read in place, for the frame).
+  std::string_view lesson_message() const;
   // Taps it, or fights the nearest guard with it; true when that took the frame.
   bool follow_lesson(engine::GameObject& hero);
   // --- end of the in-level lessons ----------------------------------------------------

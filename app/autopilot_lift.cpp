@@ -39,10 +39,12 @@ constexpr float kOffMesh = 15.0f;
 
 // True when the walk from `from` to `to` gets there in `limit` metres or less.
 // Most props lie far off, and those need no path to tell.
-bool walk_within(engine::World& world, Vec3 from, Vec3 to, float limit) {
+// `corners` is the caller's, kept for its storage: this is asked every frame.
+bool walk_within(engine::World& world, Vec3 from, Vec3 to, float limit,
+                 std::vector<Vec3>& corners) {
   if (engine::distance(from, to) > limit + kOffMesh) return false;
   auto& nav = world.service<engine::NavMesh>();
-  std::vector<Vec3> corners;
+  corners.clear();
   if (!nav.has_mesh() || nav.calculate_path(from, to, corners) != engine::NavPathStatus::Complete ||
       corners.empty() || engine::distance(corners.back(), to) > 1.0f)
     return false;
@@ -92,7 +94,8 @@ bool Autopilot::rides(GameObject& hero, GameObject* target) {
     }
     if (!ladder->Down) continue;
     const Vec3 foot = ladder->transform().position();
-    if (std::abs(foot.y - at.y) > kOtherFloor || !walk_within(world_, at, foot, kNearby)) continue;
+    if (std::abs(foot.y - at.y) > kOtherFloor || !walk_within(world_, at, foot, kNearby, path_))
+      continue;
     walk_to(hero, foot, "the ladder down", false);
     return true;
   }
@@ -119,7 +122,7 @@ bool Autopilot::rides(GameObject& hero, GameObject* target) {
         doing_ = "waiting for an escalator step";
         return true;
       }
-      if (!walk_within(world_, at, top, kNearby * 2)) continue;
+      if (!walk_within(world_, at, top, kNearby * 2, path_)) continue;
       walk_to(hero, top, "the escalator", false);
       return true;
     }

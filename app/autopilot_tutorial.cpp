@@ -41,10 +41,10 @@ std::string Autopilot::pointed_control() const {
   return {};
 }
 
-std::string Autopilot::lesson_message() const {
+std::string_view Autopilot::lesson_message() const {
   GameObject* msg = world_.find("TutorialMsg");
   auto* text = msg ? msg->get<engine::Text>() : nullptr;
-  return text && msg->active_in_hierarchy() ? text->text : std::string();
+  return text && msg->active_in_hierarchy() ? std::string_view(text->text) : std::string_view();
 }
 
 bool Autopilot::follow_lesson(GameObject& hero) {
