@@ -234,6 +234,7 @@ struct PhysicsWorld::Impl {
     ColliderEntry* a;  // the lower id
     ColliderEntry* b;
   };
+  using TriggerProxy = detail::TriggerBroadphase::Proxy;
   enum class Phase { Enter, Stay, Exit };
   // A report names its two sides by id; one of this step's pairs also keeps
   // their entries, good while no collider has been taken out since (see
@@ -1180,8 +1181,7 @@ struct PhysicsWorld::Impl {
 
   // The shapes' own boxes first: Bullet's general test also meets shapes a
   // hair apart.
-  bool shapes_overlap(const detail::TriggerBroadphase::Proxy& pa,
-                      const detail::TriggerBroadphase::Proxy& pb, ColliderEntry& ea,
+  bool shapes_overlap(const TriggerProxy& pa, const TriggerProxy& pb, ColliderEntry& ea,
                       ColliderEntry& eb) {
     if (!TestAabbAgainstAabb2(pa.shape_min, pa.shape_max, pb.shape_min, pb.shape_max)) return false;
     bool exact = true;
@@ -1191,32 +1191,31 @@ struct PhysicsWorld::Impl {
   }
 
   // A pair of proxies keeps its last answer (whether it may report and its
-  // shapes meet) in the pair's word, with the update revisions its two
-  // proxies had then: every move and every new shape raises a proxy's
-  // revision (setWorldTransform, setCollisionShape; the proxies are never
-  // moved through a reference), so while neither revision has changed the
-  // answer stands. What else decides whether a pair may report puts the
-  // proxy back (a layer, an ignored pair), moves it (a new parent changes
-  // the transform's version) or raises its revision by hand (a body taking
-  // over a static collider). A new pair's word is zero, which holds no answer.
+  // shapes meet) in the pair's word, with the counts of moves its two
+  // proxies had then: every move of a proxy goes through box_proxy, which
+  // raises its count, and a new shape makes a new proxy, so while neither
+  // count has changed the answer stands. What else decides whether a pair
+  // may report puts the proxy back (a layer, an ignored pair), moves it (a
+  // new parent changes the transform's version) or raises its count by
+  // hand (a body taking over a static collider). A new pair's word is zero,
+  // which holds no answer.
   static constexpr std::uint64_t kKnown = std::uint64_t(1) << 63;
   static constexpr std::uint64_t kMet = std::uint64_t(1) << 62;
   static constexpr std::uint64_t kRevisionBits = 0x7fffffffu;
 
-  static std::uint64_t revisions(const btCollisionObject& oa, const btCollisionObject& ob) {
-    return (std::uint64_t(oa.getUpdateRevisionInternal() & kRevisionBits) << 31) |
-           (ob.getUpdateRevisionInternal() & kRevisionBits);
+  static std::uint64_t revisions(const TriggerProxy& oa, const TriggerProxy& ob) {
+    return (std::uint64_t(oa.moves & kRevisionBits) << 31) | (ob.moves & kRevisionBits);
   }
 
-  static bool recall_overlap(std::uint64_t word, const btCollisionObject& oa,
-                             const btCollisionObject& ob, bool& hit) {
+  static bool recall_overlap(std::uint64_t word, const TriggerProxy& oa, const TriggerProxy& ob,
+                             bool& hit) {
     if (!(word & kKnown) || (word & ~(kKnown | kMet)) != revisions(oa, ob)) return false;
     hit = (word & kMet) != 0;
     return true;
   }
 
-  static void remember_overlap(std::uint64_t& word, const btCollisionObject& oa,
-                               const btCollisionObject& ob, bool hit) {
+  static void remember_overlap(std::uint64_t& word, const TriggerProxy& oa, const TriggerProxy& ob,
+                               bool hit) {
     word = kKnown | (hit ? kMet : 0) | revisions(oa, ob);
   }
 
@@ -1225,22 +1224,21 @@ struct PhysicsWorld::Impl {
   void trigger_pass(std::vector<TriggerPair>& now) {
     now.clear();
     trigger_broadphase.each_pair([&](detail::TriggerBroadphase::Pair& p) {
-      const detail::TriggerBroadphase::Proxy* pa = p.a;
-      const detail::TriggerBroadphase::Proxy* pb = p.b;
+      const TriggerProxy& pa = *p.a;
+      const TriggerProxy& pb = *p.b;
       // The broadphase keeps pairs whose widened leaves meet. The proxies hold
-      // each shape's own box (a contact margin wider), which settles most of
-      // them before the objects, entries and shapes are fetched from memory.
-      if (!TestAabbAgainstAabb2(pa->m_aabbMin, pa->m_aabbMax, pb->m_aabbMin, pb->m_aabbMax)) return;
-      auto* oa = static_cast<btCollisionObject*>(pa->m_clientObject);
-      auto* ob = static_cast<btCollisionObject*>(pb->m_clientObject);
-      auto* ea = static_cast<ColliderEntry*>(oa->getUserPointer());
-      auto* eb = static_cast<ColliderEntry*>(ob->getUserPointer());
+      // each shape's box (a contact margin wider), which settles most of them
+      // before the entries and shapes are fetched from memory; a still pair
+      // is settled on the proxies alone.
+      if (!TestAabbAgainstAabb2(pa.m_aabbMin, pa.m_aabbMax, pb.m_aabbMin, pb.m_aabbMax)) return;
+      auto* ea = static_cast<ColliderEntry*>(pa.owner);
+      auto* eb = static_cast<ColliderEntry*>(pb.owner);
       // A pair that may not report (one hierarchy, ignored, layers apart)
       // gets no shape test.
       bool in = false;
-      if (!recall_overlap(p.word, *oa, *ob, in)) {
-        in = pair_reportable(*ea, *eb) && shapes_overlap(*pa, *pb, *ea, *eb);
-        remember_overlap(p.word, *oa, *ob, in);
+      if (!recall_overlap(p.word, pa, pb, in)) {
+        in = pair_reportable(*ea, *eb) && shapes_overlap(pa, pb, *ea, *eb);
+        remember_overlap(p.word, pa, pb, in);
       }
       if (in) now.push_back({p.key, ea, eb});
     });
@@ -1795,10 +1793,10 @@ void PhysicsWorld::add_body(Rigidbody& rb) {
     if (!e->body) {
       // A static collider joining a body keeps its trigger-world proxy: pairs
       // of one body that the broadphase still holds are left out by the pass,
-      // once a raised revision makes it set aside the answers it kept.
+      // once its raised count of moves makes it set aside the answers it kept.
       impl_->remove_solid(*e);
       impl_->attach(*e, want);
-      if (e->proxy) e->proxy->setWorldTransform(e->proxy->getWorldTransform());
+      if (e->proxy) impl_->box_proxy(e->proxy.get());
       continue;
     }
     touched.push_back(e->body);

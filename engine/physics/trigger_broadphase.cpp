@@ -54,6 +54,7 @@ btBroadphaseProxy* TriggerBroadphase::createProxy(const btVector3& aabbMin,
   p->m_collisionFilterGroup = collisionFilterGroup;
   p->m_collisionFilterMask = collisionFilterMask;
   p->m_uniqueId = static_cast<btCollisionObject*>(userPtr)->getUserIndex2();
+  p->owner = static_cast<btCollisionObject*>(userPtr)->getUserPointer();
   // Bullet's collision world hands a new object's shape box as it is.
   p->m_aabbMin = p->shape_min = aabbMin;
   p->m_aabbMax = p->shape_max = aabbMax;
@@ -101,6 +102,7 @@ void TriggerBroadphase::place(btCollisionObject& o) {
   o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
   p->shape_min = lo;
   p->shape_max = hi;
+  ++p->moves;
   const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
                             gContactBreakingThreshold);
   lo -= threshold;

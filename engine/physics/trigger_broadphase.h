@@ -36,8 +36,9 @@ class TriggerBroadphase : public btBroadphaseInterface {
   // names its pairs) is the collision object's second user index.
   static constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
 
-  // What the pair walk reads of a proxy (its box, its leaf's, whether it
-  // is out) fills its first two cache lines.
+  // What the pair walk and its caller read of every proxy (its box, its
+  // leaf's, whether it is out, its revision and owner) fills its first two
+  // cache lines, so the collision object is not fetched for a still pair.
   struct Proxy : btBroadphaseProxy {
     btDbvtVolume leaf_box;  // the widened box of its leaf
     btDbvtNode* leaf = nullptr;
@@ -45,6 +46,8 @@ class TriggerBroadphase : public btBroadphaseInterface {
     bool out = false;         // taken out; kept until the pairs naming it are gone
     bool moved = false;       // its leaf changed since the last walk
     bool fresh = true;        // came in since the last walk
+    std::uint32_t moves = 0;  // raised by every place()
+    void* owner = nullptr;    // the collision object's user pointer as it came in
     btDbvtVolume passed_box;  // the leaf's box at the last walk
     // The shape's own box where it stands, as Bullet's shape gives it, for
     // the caller's exact tests.
@@ -67,7 +70,7 @@ class TriggerBroadphase : public btBroadphaseInterface {
 
   // Boxes a proxy where its object now stands, as Bullet's collision world
   // would (the shape's box, a contact threshold wider), keeping the shape's
-  // own box too.
+  // own box too, and raises its count of moves.
   void place(btCollisionObject& o);
 
   // Asked once for each two leaves as they meet.
