@@ -154,16 +154,18 @@ class Animator : public Behaviour<Animator> {
   void dispatch(const AnimationEventDef& e);
   void move_by_root_motion(float dt);
 
+  // What every frame's step reads and writes comes first, side by side, so a
+  // crowd's step touches few cache lines per animator.
   std::shared_ptr<const AnimatorController> controller_;
-  std::string controller_path_;
-  std::vector<Param> params_;
-  std::uint64_t params_version_ = 0;  // bumped when a parameter's value changes
   std::vector<LayerRun> layers_;
+  std::uint64_t params_version_ = 0;  // bumped when a parameter's value changes
   float speed_ = 1;
-  bool apply_root_motion_ = false;
-  RootMotionBody body_;
-  Vec3 root_motion_delta_;
   std::uint32_t epoch_ = 0;  // bumped when the controller changes
+  Vec3 root_motion_delta_;
+  bool apply_root_motion_ = false;
+  std::vector<Param> params_;
+  RootMotionBody body_;
+  std::string controller_path_;
   mutable std::set<std::string, std::less<>> warned_;
   detail::Tracked tracked_;
 };
