@@ -37,9 +37,10 @@ class TriggerBroadphase : public btBroadphaseInterface {
   static constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
 
   // What the pair walk and its caller read of every proxy (its box, its
-  // leaf's, whether it is out, its revision and owner) fills its first two
-  // cache lines, so the collision object is not fetched for a still pair.
-  struct Proxy : btBroadphaseProxy {
+  // leaf's, whether it is out, its count of moves and owner) fills its
+  // first two cache lines, so the collision object is not fetched for a
+  // still pair; a proxy starts on a line of its own.
+  struct alignas(64) Proxy : btBroadphaseProxy {
     btDbvtVolume leaf_box;  // the widened box of its leaf
     btDbvtNode* leaf = nullptr;
     bool trigger = false;
