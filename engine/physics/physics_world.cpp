@@ -961,6 +961,8 @@ struct PhysicsWorld::Impl {
     // Taken before the visits: a change made while they run is heard next time.
     moved.clear();
     moved.swap(owner.world_.moved_watches());
+    for (std::uint32_t id : moved)
+      if (Transform* t = watches[id].transform) t->watch_taken();
     if (every || detail::shape_edits != seen_edits) {
       seen_edits = detail::shape_edits;
       for (Record& r : records) visit(r);
@@ -1014,11 +1016,11 @@ struct PhysicsWorld::Impl {
     if (reader == Reader::Described) described.push_back(&e);
   }
 
-  void unwatch(ColliderEntry& e) {
+  void unwatch(ColliderEntry& e, Reader reader) {
     Transform& t = e.object().transform();
     Watch& w = watches[t.watch()];
     std::erase(w.entries, &e);
-    std::erase(described, &e);
+    if (reader == Reader::Described) std::erase(described, &e);
     if (!w.entries.empty()) return;
     w.transform = nullptr;
     free_watches.push_back(t.watch());
@@ -1741,7 +1743,7 @@ void PhysicsWorld::remove_collider(Collider& c, bool keep_proxy) {
   // Its pairs of the last step stay listed: their exits name an id no
   // collider answers to, so they are passed over like any report of a
   // collider taken out.
-  impl_->unwatch(*e);
+  impl_->unwatch(*e, impl_->record_of(*e).reader);
   impl_->by_id.erase(e->id);
   ++impl_->removals;
   c.entry_ = nullptr;

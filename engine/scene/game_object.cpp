@@ -140,7 +140,7 @@ void GameObject::set_layer(int layer) {
   if (layer == layer_) return;
   layer_ = layer;
   // The physics filters colliders by their object's layer.
-  if (transform_.watch()) world_->note_moved(transform_.watch());
+  transform_.list_watch();
 }
 
 void GameObject::set_active(bool active) {

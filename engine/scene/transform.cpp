@@ -136,9 +136,15 @@ void Transform::mark_stale() {
   stale_ = true;
   // A fresh transform was read since its last change, so this is the first
   // change the physics has not heard of.
-  if (watch_) owner_->world().note_moved(watch_);
+  list_watch();
   for (Transform* c : children_)
     if (!c->stale_) c->mark_stale();
+}
+
+void Transform::list_watch() {
+  if (!watch_ || watch_listed_) return;
+  watch_listed_ = true;
+  owner_->world().note_moved(watch_);
 }
 
 void Transform::refresh() const {

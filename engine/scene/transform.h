@@ -88,9 +88,16 @@ class Transform {
   // Internal: a number the physics gives a transform it keeps colliders of
   // (0: none). Whenever the transform or an ancestor changes after a read,
   // the world lists the number (World::moved_watches), so the physics sync
-  // visits only the colliders that may have moved.
+  // visits only the colliders that may have moved. A number is listed once
+  // until the physics takes the list, so the list never outgrows the
+  // watched transforms however long no sync runs (a paused game).
   std::uint32_t watch() const { return watch_; }
-  void set_watch(std::uint32_t id) { watch_ = id; }
+  void set_watch(std::uint32_t id) {
+    watch_ = id;
+    watch_listed_ = false;
+  }
+  void list_watch();
+  void watch_taken() { watch_listed_ = false; }
 
  private:
   friend class World;
@@ -117,6 +124,7 @@ class Transform {
   // moves with every change and never comes back to an earlier value.
   mutable std::uint64_t world_version_ = 0;
   std::uint32_t watch_ = 0;
+  bool watch_listed_ = false;
 };
 
 }  // namespace engine

@@ -194,6 +194,34 @@ TEST_F(ColliderSync, CollidersAfterOnesTakenOutAreStillFollowed) {
   EXPECT_TRUE(overlaps(crate->transform().position() + Vec3(1.5f, 0, 0), crate));
 }
 
+// A game paused for long runs no step and asks no query, while its objects
+// may still be moved and read every frame. The world then lists each
+// watched transform once, however often it moves, and the first query after
+// the pause still sees where it went.
+TEST_F(ColliderSync, MovesWithNoSyncListEachColliderOnce) {
+  engine::GameObject* target = wall(world);
+  engine::GameObject* parent = box("Parent", {10, 1, 0}, {1, 1, 1});
+  engine::GameObject* child = box("Child", {12, 1, 0}, {1, 1, 1});
+  child->transform().set_parent(&parent->transform());
+  frames(2);
+  ASSERT_EQ(ray_hit(), target);
+  world.moved_watches().clear();
+  for (int i = 0; i < 500; ++i) {
+    parent->transform().set_position({10, 1, static_cast<float>(i % 7)});
+    target->set_layer(i % 2 ? engine::kIgnoreRaycastLayer : 0);
+    target->transform().set_position({0, 1, 5.0f + static_cast<float>(i % 3)});
+    (void)child->transform().position();  // read each frame, as a renderer would
+    (void)target->transform().position();
+  }
+  EXPECT_LE(world.moved_watches().size(), 3u);
+  target->transform().set_position({0, 1, 9});
+  target->set_layer(0);
+  engine::RaycastHit hit;
+  ASSERT_TRUE(physics().raycast({0, 1, 0}, Vec3::forward(), 30.0f, hit));
+  EXPECT_EQ(hit.game_object(), target);
+  EXPECT_NEAR(hit.distance, 8.75f, 0.02f);
+}
+
 // Two copies of one scene take the same random edits: moves, turns, scales
 // and new parents of objects and of their ancestors, layers, switching
 // objects and colliders off and on, assigned collider fields, and steps.
