@@ -68,7 +68,10 @@ std::optional<LevelRecord> find(engine::World& world, int level, const std::stri
     cache.text.clear();
     if (!loaded) return std::nullopt;
     cache.records = std::move(*loaded);
-    if (text) {
+    // The load reads the file again: the records are kept against the text
+    // only when the file still holds it, so an edit between the two reads
+    // cannot pair one text with the other's records.
+    if (text && text_of(*file) == text) {
       cache.file = *file;
       cache.text = std::move(*text);
     }

@@ -142,6 +142,7 @@ struct NavMesh::Impl {
   std::size_t next_path_answer = 0;
   dtPathCorridor scratch_corridor;
   bool reuse_corners = true;  // NavMesh::reuse_corners, taken at each use
+  std::uint64_t kept_corner_uses = 0;
 
   // Scratch buffers for one agent at a time.
   std::vector<dtPolyRef> path = std::vector<dtPolyRef>(kMaxPath);
@@ -231,6 +232,7 @@ struct NavMesh::Impl {
           same_bits(from_f(corner_verts), k.first) &&
           same_bits(from_f(corner_verts + 3), k.rest[0]) && same_path_on(corridor, k)) {
         for (std::size_t i = 0; i < k.rest.size(); ++i) to_f(k.rest[i], corner_verts + 3 * (i + 1));
+        ++kept_corner_uses;
         return lay_out(corridor, static_cast<int>(k.rest.size()) + 1, out);
       }
     }
@@ -507,6 +509,10 @@ void NavMesh::clear() {
     a->run_.corners.clear();
     a->run_.velocity = a->run_.desired = Vec3::zero();
   }
+}
+
+std::uint64_t NavMesh::kept_corner_uses() const {
+  return impl_->kept_corner_uses;
 }
 
 bool NavMesh::has_mesh() const {

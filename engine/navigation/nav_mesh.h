@@ -34,6 +34,8 @@ class NavMesh : public Service {
   // each frame and keep the rest, which comes out the same; false pulls the
   // whole path every time (tests compare the two).
   bool reuse_corners = true;
+  // How many times an agent's kept corners stood in for a full pull.
+  std::uint64_t kept_corner_uses() const;
   // Bakes kept between processes (none unless a folder is given).
   NavBakeCache disk_cache;
 

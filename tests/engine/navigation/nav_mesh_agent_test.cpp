@@ -319,6 +319,7 @@ TEST(AgentNeighbours, AgentsFarOffChangeNothingForAgentsThatMeet) {
 struct Walked {
   std::vector<Vec3> corners;
   std::vector<float> remaining;
+  std::uint64_t kept_uses = 0;  // frames an agent's kept corners stood in for a full pull
 };
 Walked walk_the_pillared_yard(bool reuse_corners) {
   engine::World world;
@@ -366,6 +367,7 @@ Walked walk_the_pillared_yard(bool reuse_corners) {
       w.remaining.push_back(a->remaining_distance());
     }
   }
+  w.kept_uses = nav.kept_corner_uses();
   return w;
 }
 
@@ -383,8 +385,11 @@ TEST(AgentCorners, KeptCornersMatchCornersPulledInFullEveryFrame) {
     ASSERT_EQ(kept.corners[i].y, full.corners[i].y) << "point " << i;
     ASSERT_EQ(kept.corners[i].z, full.corners[i].z) << "point " << i;
   }
-  // The crowd walked round the pillars, not straight lines.
+  // The crowd walked round the pillars, not straight lines, and the kept
+  // corners were what most frames of those walks used.
   EXPECT_GT(kept.corners.size(), 3 * kept.remaining.size());
+  EXPECT_GT(kept.kept_uses, kept.remaining.size() / 4);
+  EXPECT_EQ(full.kept_uses, 0u);
 }
 
 TEST_F(AgentTest, AnAgentStandingInAOneLanePassageIsShovedAsideNotWalkedInto) {

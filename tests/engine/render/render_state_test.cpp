@@ -158,16 +158,21 @@ TEST_F(RenderStateTest, OnlyRenderersTheMainCameraSeesAreDrawn) {
   EXPECT_EQ(added->drawn, 2);
 }
 
-// Drops a screen of its own in front of the camera the first time it is drawn.
+// Drops screens of its own in front of the camera the first time it is
+// drawn: more than the pass's list holds, so the list must move in memory
+// while the pass walks it, whatever its growth rule.
 class Spawner : public engine::Behaviour<Spawner> {
  public:
-  Screenish* spawned = nullptr;
+  static constexpr int kScreens = 40;
+  std::vector<Screenish*> spawned;
   void OnWillRenderObject() {
-    if (spawned) return;
-    auto* g = world().create("Spawned");
-    g->transform().set_position({0, 0, 11});
-    g->add<MeshRenderer>();
-    spawned = g->add<Screenish>();
+    if (!spawned.empty()) return;
+    for (int i = 0; i < kScreens; ++i) {
+      auto* g = world().create("Spawned");
+      g->transform().set_position({0, 0, 11.0f + 0.1f * static_cast<float>(i)});
+      g->add<MeshRenderer>();
+      spawned.push_back(g->add<Screenish>());
+    }
   }
   static void register_methods(engine::MethodTable<Spawner>& m) {
     m.add("OnWillRenderObject", &Spawner::OnWillRenderObject);
@@ -178,7 +183,7 @@ TEST_F(RenderStateTest, ARendererMadeDuringThePassIsDrawnFromTheNextPass) {
   auto* cam = make("Camera");
   cam->set_tag("MainCamera");
   cam->add<engine::Camera>();
-  // Enough renderers after the spawner that the pass's list must grow.
+  // Renderers after the spawner, still to be drawn when the list moves.
   auto* first = make("Spawner");
   first->transform().set_position({0, 0, 10});
   first->add<MeshRenderer>();
@@ -191,15 +196,17 @@ TEST_F(RenderStateTest, ARendererMadeDuringThePassIsDrawnFromTheNextPass) {
     after.push_back(g->add<Screenish>());
   }
   frames(1);
-  ASSERT_NE(spawner->spawned, nullptr);
-  EXPECT_EQ(spawner->spawned->drawn, 0);
-  EXPECT_FALSE(spawner->spawned->game_object().get<MeshRenderer>()->is_visible());
+  ASSERT_EQ(spawner->spawned.size(), static_cast<std::size_t>(Spawner::kScreens));
+  for (Screenish* s : spawner->spawned) {
+    EXPECT_EQ(s->drawn, 0);
+    EXPECT_FALSE(s->game_object().get<MeshRenderer>()->is_visible());
+  }
   for (Screenish* s : after) EXPECT_EQ(s->drawn, 1);
   EXPECT_EQ(world.service<engine::RenderSystem>().visible_count(), 17);
   frames(1);
-  EXPECT_EQ(spawner->spawned->drawn, 1);
+  for (Screenish* s : spawner->spawned) EXPECT_EQ(s->drawn, 1);
   for (Screenish* s : after) EXPECT_EQ(s->drawn, 2);
-  EXPECT_EQ(world.service<engine::RenderSystem>().visible_count(), 18);
+  EXPECT_EQ(world.service<engine::RenderSystem>().visible_count(), 17 + Spawner::kScreens);
 }
 
 }  // namespace
