@@ -253,7 +253,7 @@ class Autopilot {
   std::vector<std::string> closed_levels_;
   std::vector<std::string> level_buttons_;  // the episode screen's, highest first
 
-  std::vector<engine::Vec3> path_;  // walk_to's, kept between frames for its storage
+  std::vector<engine::Vec3> path_;  // walk_to's and the lift check's scratch, kept for its storage
   // Progress toward the current goal, to notice being stuck.
   std::string goal_name_;
   float best_remaining_ = 1e9f;

@@ -21,6 +21,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -39,8 +40,13 @@ class TriggerBroadphase : public btBroadphaseInterface {
   // What the pair walk and its caller read of every proxy (its box, its
   // leaf's, whether it is out, its count of moves and owner) fills its
   // first two cache lines, so the collision object is not fetched for a
-  // still pair; a proxy starts on a line of its own.
+  // still pair; a proxy starts on a line of its own. Bullet's proxy brings
+  // its own allocator, which aligns to 16 bytes and would override the
+  // alignment asked for here, so the proxy has its own.
   struct alignas(64) Proxy : btBroadphaseProxy {
+    static void* operator new(std::size_t size) { return btAlignedAlloc(size, alignof(Proxy)); }
+    static void operator delete(void* p) { btAlignedFree(p); }
+
     btDbvtVolume leaf_box;  // the widened box of its leaf
     btDbvtNode* leaf = nullptr;
     bool trigger = false;

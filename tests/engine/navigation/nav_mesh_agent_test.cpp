@@ -386,7 +386,7 @@ TEST(AgentCorners, KeptCornersMatchCornersPulledInFullEveryFrame) {
     ASSERT_EQ(kept.corners[i].z, full.corners[i].z) << "point " << i;
   }
   // The crowd walked round the pillars, not straight lines, and the kept
-  // corners were what most frames of those walks used.
+  // corners stood in for a full pull in a good share of those frames.
   EXPECT_GT(kept.corners.size(), 3 * kept.remaining.size());
   EXPECT_GT(kept.kept_uses, kept.remaining.size() / 4);
   EXPECT_EQ(full.kept_uses, 0u);
