@@ -17,8 +17,9 @@ World* g_current = nullptr;
 // Delays arrive as floats (0.1f is a shade over 0.1): compare with a tolerance well under a frame.
 constexpr double kTimeEpsilon = 1e-6;
 
-// A list whose first few items sit on the stack: a change of activity is
-// made many times a frame and nearly always touches one object or a few.
+// A list whose first few items sit on the stack, for lists made many times
+// a frame that nearly always hold few items (a change of activity touches
+// one object or a few; a world has a handful of services).
 template <class T, std::size_t N>
 class SmallList {
  public:
@@ -130,16 +131,9 @@ void World::guarded(Component& c, const char* what, F&& f) {
 template <class F>
 void World::for_each_service(F&& f) {
   // Several walks a frame: the copy sits on the stack unless there are very many.
-  constexpr std::size_t kOnStack = 64;
-  const std::size_t count = service_order_.size();
-  if (count > kOnStack) {
-    std::vector<Service*> snapshot = service_order_;
-    for (Service* s : snapshot) f(*s);
-    return;
-  }
-  std::array<Service*, kOnStack> snapshot;
-  std::copy(service_order_.begin(), service_order_.end(), snapshot.begin());
-  for (std::size_t i = 0; i < count; ++i) f(*snapshot[i]);
+  SmallList<Service*, 64> snapshot;
+  for (Service* s : service_order_) snapshot.push_back(s);
+  for (Service* s : snapshot) f(*s);
 }
 
 void World::add_service(std::type_index type, std::size_t id, std::unique_ptr<Service> s) {

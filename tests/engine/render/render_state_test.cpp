@@ -21,7 +21,22 @@ using engine::MeshRenderer;
 using engine::Vec2;
 using engine::Vec3;
 
-class RenderStateTest : public vtest::SceneTest {};
+class RenderStateTest : public vtest::SceneTest {
+ protected:
+  void main_camera() {
+    auto* cam = make("Camera");
+    cam->set_tag("MainCamera");
+    cam->add<engine::Camera>();
+  }
+  // An object drawn at `at`, with a script of kind T that hears of it.
+  template <class T>
+  T* drawn_at(const char* name, Vec3 at) {
+    auto* g = make(name);
+    g->transform().set_position(at);
+    g->add<MeshRenderer>();
+    return g->add<T>();
+  }
+};
 
 TEST_F(RenderStateTest, InstanceMaterialIsCopiedOnFirstAskAndEditedAlone) {
   auto skin = Material::create("GuardSkin");
@@ -128,18 +143,10 @@ class Screenish : public engine::Behaviour<Screenish> {
 };
 
 TEST_F(RenderStateTest, OnlyRenderersTheMainCameraSeesAreDrawn) {
-  auto* cam = make("Camera");
-  cam->set_tag("MainCamera");
-  cam->add<engine::Camera>();
-  auto screen = [&](const char* name, Vec3 at) {
-    auto* g = make(name);
-    g->transform().set_position(at);
-    g->add<MeshRenderer>();
-    return g->add<Screenish>();
-  };
-  Screenish* front = screen("Front", {0, 0, 10});
-  Screenish* behind = screen("Behind", {0, 0, -10});
-  Screenish* off = screen("Off", {0, 0, 12});
+  main_camera();
+  Screenish* front = drawn_at<Screenish>("Front", {0, 0, 10});
+  Screenish* behind = drawn_at<Screenish>("Behind", {0, 0, -10});
+  Screenish* off = drawn_at<Screenish>("Off", {0, 0, 12});
   off->game_object().get<MeshRenderer>()->set_enabled(false);
   frames(3);
   EXPECT_EQ(front->drawn, 3);
@@ -180,21 +187,12 @@ class Spawner : public engine::Behaviour<Spawner> {
 };
 
 TEST_F(RenderStateTest, ARendererMadeDuringThePassIsDrawnFromTheNextPass) {
-  auto* cam = make("Camera");
-  cam->set_tag("MainCamera");
-  cam->add<engine::Camera>();
+  main_camera();
   // Renderers after the spawner, still to be drawn when the list moves.
-  auto* first = make("Spawner");
-  first->transform().set_position({0, 0, 10});
-  first->add<MeshRenderer>();
-  auto* spawner = first->add<Spawner>();
+  auto* spawner = drawn_at<Spawner>("Spawner", {0, 0, 10});
   std::vector<Screenish*> after;
-  for (int i = 0; i < 16; ++i) {
-    auto* g = make("Screen");
-    g->transform().set_position({0, 0, 10.0f + static_cast<float>(i)});
-    g->add<MeshRenderer>();
-    after.push_back(g->add<Screenish>());
-  }
+  for (int i = 0; i < 16; ++i)
+    after.push_back(drawn_at<Screenish>("Screen", {0, 0, 10.0f + static_cast<float>(i)}));
   frames(1);
   ASSERT_EQ(spawner->spawned.size(), static_cast<std::size_t>(Spawner::kScreens));
   for (Screenish* s : spawner->spawned) {
