@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -64,6 +65,13 @@ Vec3 flat(Vec3 v) {
 bool finite(Vec3 v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
+// Starts loading the cache lines of [p, p + size), for data needed shortly.
+void fetch(const void* p, std::size_t size) {
+  const auto at = reinterpret_cast<std::uintptr_t>(p);
+  for (std::uintptr_t line = at & ~std::uintptr_t{63}; line < at + size; line += 64)
+    __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
 // Kept answers match only the very same coordinates.
 bool same_bits(Vec3 a, Vec3 b) {
   return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
@@ -389,6 +397,62 @@ struct NavMesh::Impl {
     for (; it != grid.end() && it->first <= last; ++it) {
       const NavMeshAgent& b = *agents[it->second].second;
       if (neighbours(a, b, reach)) f(b);
+    }
+  }
+  // An agent's frame reads its component, its state and corridor, their
+  // buffers and the polygons it stands on and walks to, each a line or two
+  // of its own; fetched in stages ahead of the walk, the next agents' misses
+  // overlap this one's work. Each stage reads only what the one before
+  // fetched.
+  static constexpr std::size_t kFetchAhead = 3;
+  void fetch_ahead(std::size_t i) const {
+    const std::size_t n = agents.size();
+    if (i + 4 * kFetchAhead < n) {
+      auto [st, a] = agents[i + 4 * kFetchAhead];
+      fetch(a, sizeof(NavMeshAgent));
+      fetch(st, sizeof(AgentState));
+    }
+    if (i + 3 * kFetchAhead < n) {
+      auto [st, a] = agents[i + 3 * kFetchAhead];
+      const std::size_t polys = static_cast<std::size_t>(std::min(st->corridor.getPathCount(), 16));
+      fetch(st->corridor.getPath(), polys * sizeof(dtPolyRef));
+      fetch(a->run_.corners.data(), a->run_.corners.size() * sizeof(Vec3));
+      fetch(st->kept.rest.data(), st->kept.rest.size() * sizeof(Vec3));
+      fetch(st->kept.path.data(),
+            std::min<std::size_t>(st->kept.path.size(), 16) * sizeof(dtPolyRef));
+      fetch(&a->transform(), sizeof(Transform));
+    }
+    if (i + 2 * kFetchAhead < n)
+      for_walked_polys(i + 2 * kFetchAhead, [](const dtMeshTile& tile, const dtPoly& poly) {
+        fetch(&poly, sizeof(dtPoly));
+        fetch(tile.detailMeshes + (&poly - tile.polys), sizeof(dtPolyDetail));
+      });
+    if (i + kFetchAhead < n)
+      for_walked_polys(i + kFetchAhead, [](const dtMeshTile& tile, const dtPoly& poly) {
+        for (int v = 0; v < poly.vertCount; ++v)
+          fetch(tile.verts + poly.verts[v] * 3, 3 * sizeof(float));
+        if (poly.firstLink != DT_NULL_LINK)
+          fetch(tile.links + poly.firstLink, poly.vertCount * sizeof(dtLink));
+        const dtPolyDetail& d = tile.detailMeshes[&poly - tile.polys];
+        fetch(tile.detailVerts + d.vertBase * 3, d.vertCount * 3 * sizeof(float));
+        fetch(tile.detailTris + d.triBase * 4, d.triCount * 4);
+      });
+  }
+  // The floor polygons an agent's step reads most: the one it stands on, the
+  // next, and the last of its corridor.
+  template <class F>
+  void for_walked_polys(std::size_t index, F&& f) const {
+    auto [st, a] = agents[index];
+    const int count = st->corridor.getPathCount();
+    if (!a->run_.on_mesh || count <= 0) return;
+    const dtPolyRef* path_polys = st->corridor.getPath();
+    for (dtPolyRef ref :
+         {path_polys[0], path_polys[std::min(count - 1, 1)], path_polys[count - 1]}) {
+      const dtMeshTile* tile = nullptr;
+      const dtPoly* poly = nullptr;
+      if (ref && dtStatusSucceed(mesh->getTileAndPolyByRef(ref, &tile, &poly)) &&
+          poly->getType() == DT_POLYTYPE_GROUND && tile->detailMeshes)
+        f(*tile, *poly);
     }
   }
   void follow_object(NavMeshAgent& a, AgentState& st);
@@ -737,8 +801,10 @@ void NavMesh::after_update(World& world) {
   for (std::size_t i = 0; i < m.agents.size(); ++i) m.desired[i] = m.steer(i);
 
   // 3. Accelerate, move along the mesh, turn.
-  for (std::size_t i = 0; i < m.agents.size(); ++i)
+  for (std::size_t i = 0; i < m.agents.size(); ++i) {
+    m.fetch_ahead(i);
     m.advance(*m.agents[i].second, *m.agents[i].first, m.desired[i], dt);
+  }
 }
 
 void NavMesh::Impl::follow_object(NavMeshAgent& a, AgentState& st) {
