@@ -4,8 +4,10 @@
 #include <iostream>
 
 #include "app/play.h"
+#include "engine/core/large_pages.h"
 
 int main(int argc, char** argv) {
+  engine::use_large_pages(engine::kGameHeapReserve);
   CLI::App cli{"Vostrand: the stealth game, played headless"};
   cli.require_subcommand(1);
 
