@@ -58,6 +58,13 @@ std::pair<std::uint64_t, std::uint64_t> ordered(std::uint64_t a, std::uint64_t b
   return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
 }
 
+// Asks for every cache line of an object a pass will read a few items on.
+void prefetch(const void* p, std::size_t bytes = 1) {
+  const auto* first = static_cast<const char*>(p);
+  const auto* last = first + bytes - 1;
+  for (const char* c = first; c < last + 64; c += 64) __builtin_prefetch(c < last ? c : last);
+}
+
 std::uint64_t pair_key(std::uint32_t a, std::uint32_t b) {
   if (a > b) std::swap(a, b);
   return (std::uint64_t(a) << 32) | b;
@@ -167,7 +174,14 @@ class SolidWorld : public btDiscreteDynamicsWorld {
   const std::vector<std::unique_ptr<BodyEntry>>* bodies = nullptr;
 
   void saveKinematicState(btScalar dt) override {
-    for (const auto& b : *bodies) {
+    // Each body costs its entry and a good part of Bullet's body, far apart
+    // in memory: the bodies a few on are asked for first.
+    constexpr std::size_t kAhead = 4;
+    const std::size_t n = bodies->size();
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i + 2 * kAhead < n) prefetch((*bodies)[i + 2 * kAhead].get(), 192);
+      if (i + kAhead < n) prefetch((*bodies)[i + kAhead]->body.get(), sizeof(btRigidBody));
+      BodyEntry* b = (*bodies)[i].get();
       if (!b->in_world) continue;
       btRigidBody& body = *b->body;
       if (!body.isKinematicObject() || body.getActivationState() == ISLAND_SLEEPING) continue;
@@ -307,6 +321,7 @@ struct PhysicsWorld::Impl {
     std::int8_t layer = 0;
     bool trigger = false;
     Reader reader = Reader::Described;
+    bool exact = false;  // see fields_exact
     std::unique_ptr<ColliderEntry> entry;
   };
   static_assert(sizeof(Record) <= 64, "a record fills one cache line at most");
@@ -955,7 +970,18 @@ struct PhysicsWorld::Impl {
       layer_version = owner.layers_.version();
       refilter_all();
     }
-    for (auto& b : bodies) sync_body(*b);
+    const std::size_t nb = bodies.size();
+    for (std::size_t i = 0; i < nb; ++i) {
+      if (i + 2 * kAhead < nb) prefetch(bodies[i + 2 * kAhead].get(), 64);
+      if (i + kAhead < nb) {
+        const BodyEntry& a = *bodies[i + kAhead];
+        prefetch(a.rb, 128);
+        prefetch(a.body.get(), 256);
+      }
+      if (i + kAhead / 2 < nb)
+        prefetch(&bodies[i + kAhead / 2]->rb->game_object().transform(), sizeof(Transform));
+      sync_body(*bodies[i]);
+    }
     hold_hinges();
     flipped.clear();
     // Taken before the visits: a change made while they run is heard next time.
@@ -965,7 +991,10 @@ struct PhysicsWorld::Impl {
       if (Transform* t = watches[id].transform) t->watch_taken();
     if (every || detail::shape_edits != seen_edits) {
       seen_edits = detail::shape_edits;
-      for (Record& r : records) visit(r);
+      for (Record& r : records) {
+        visit(r);
+        if (r.collider) r.exact = fields_exact(r);
+      }
     } else {
       visit_due();
     }
@@ -991,11 +1020,60 @@ struct PhysicsWorld::Impl {
     for (ColliderEntry* e : described) list(e);
     std::sort(due.begin(), due.end(),
               [](const ColliderEntry* a, const ColliderEntry* b) { return a->record < b->record; });
-    for (ColliderEntry* e : due) {
+    // The list is known before the first visit, and each visit waits on
+    // memory far more than it computes: what the visits a few places ahead
+    // read is asked for now, the records first, then what they point to.
+    // The sort has just read each entry's first line. No collider field was
+    // assigned since the last sync (else every record is visited instead).
+    const std::size_t n = due.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i + 2 * kAhead < n) prefetch(&records[due[i + 2 * kAhead]->record], sizeof(Record));
+      if (i + kAhead < n) prefetch_visit(*due[i + kAhead], records[due[i + kAhead]->record]);
+      if (i + kAhead / 2 < n)
+        prefetch_placed(*due[i + kAhead / 2], records[due[i + kAhead / 2]->record]);
+      ColliderEntry* e = due[i];
       e->due = false;
-      visit(records[e->record]);
+      Record& r = records[e->record];
+      if (r.exact) {
+        visit_moved(r);
+      } else {
+        visit(r);
+      }
     }
     due.clear();
+  }
+
+  // How many items ahead a pass asks for what it will read: the last of
+  // three hops arrives before its visit starts.
+  static constexpr std::size_t kAhead = 4;
+
+  // What a visit of a moved collider reads beyond its record and its
+  // entry's first line: its transform, the rest of its entry, its proxy and
+  // the body it moves with.
+  static void prefetch_visit(const ColliderEntry& e, const Record& r) {
+    if (r.transform) prefetch(r.transform, sizeof(Transform));
+    prefetch(&e.desc, sizeof(ColliderEntry) - offsetof(ColliderEntry, desc));
+    if (e.proxy) prefetch(e.proxy.get(), 256);
+    if (e.body) prefetch(e.body, 64);
+  }
+  // And what those point to: the object's layer, the proxy's shape and box.
+  static void prefetch_placed(const ColliderEntry& e, const Record& r) {
+    if (r.transform) prefetch(&r.transform->game_object());
+    if (e.shape) prefetch(e.shape.get(), 64);
+    if (e.proxy) prefetch(e.proxy->getBroadphaseHandle(), 128);
+  }
+
+  // A visit when no collider field was assigned since the last sync: the
+  // collider's own fields are those its record and entry hold, so only its
+  // transform's version and its object's layer can differ, and the collider
+  // itself is not read.
+  void visit_moved(Record& r) {
+    const Transform& t = *r.transform;
+    if (t.version() == r.version && (t.game_object().layer() & 31) == r.layer) return;
+    ColliderEntry& e = *r.entry;
+    ShapeDesc d = e.desc;
+    place_entry(e, t, d);
+    remember(r);
   }
 
   void watch(ColliderEntry& e, Reader reader) {
@@ -1096,7 +1174,36 @@ struct PhysicsWorld::Impl {
 
   void sync_entry(ColliderEntry& e) {
     update_entry(e);
-    remember(record_of(e));
+    Record& r = record_of(e);
+    remember(r);
+    r.exact = fields_exact(r);
+  }
+
+  // Whether the collider's own fields are, bit for bit, those its record
+  // (and so its entry) holds, each equal to itself: then, while no collider
+  // field is assigned, a visit may take them from the entry (visit_moved).
+  // A zero of the other sign or a NaN compares otherwise than its bits, so
+  // such a collider is always read.
+  static bool fields_exact(const Record& r) {
+    const Collider& c = *r.collider;
+    auto bits = [](const auto& a, const auto& b) {
+      return std::memcmp(&a, &b, sizeof(a)) == 0 && a == a;
+    };
+    if (c.is_trigger != r.trigger || !bits(c.center.get(), r.center)) return false;
+    switch (r.reader) {
+      case Reader::Box:
+        return bits(static_cast<const BoxCollider&>(c).size.get(), r.dims);
+      case Reader::Sphere:
+        return bits(static_cast<const SphereCollider&>(c).radius.get(), r.dims.x);
+      case Reader::Capsule: {
+        const auto& k = static_cast<const CapsuleCollider&>(c);
+        return bits(k.radius.get(), r.dims.x) && bits(k.height.get(), r.dims.y) &&
+               static_cast<float>(k.direction.get()) == r.dims.z;
+      }
+      case Reader::Described:
+        break;
+    }
+    return false;
   }
 
   // Brings one collider up to date with its object; a trigger switched to
@@ -1107,15 +1214,21 @@ struct PhysicsWorld::Impl {
       flipped.push_back(&c);
       return;
     }
-    int layer = e.object().layer() & 31;
     ShapeDesc d;
     c.describe(d);
-    std::uint64_t v = e.object().transform().version();
+    place_entry(e, e.object().transform(), d);
+  }
+
+  // Brings an entry to the collider's own fields `d` (as described) on its
+  // transform `t`.
+  void place_entry(ColliderEntry& e, const Transform& t, ShapeDesc& d) {
+    int layer = t.game_object().layer() & 31;
+    std::uint64_t v = t.version();
     if (v == e.version && layer == e.layer && d.same_local(e.desc)) return;
     bool refilter = layer != e.layer;
     e.layer = layer;
     e.version = v;
-    detail::place(c, d);
+    detail::place(t, d);
     bool reshape = !d.same_dimensions(e.desc);
     e.desc = d;
     if (reshape) {
@@ -1700,6 +1813,7 @@ void PhysicsWorld::add_collider(Collider& c) {
   record.reader = Impl::reader_of(c);
   record.entry = std::move(e);
   Impl::remember(record);
+  record.exact = Impl::fields_exact(record);
   impl_->watch(ref, record.reader);
   impl_->by_id[ref.id] = &ref;
   if (kept && kept->trigger == ref.trigger && ref.desc.same_dimensions(kept->desc)) {

@@ -79,7 +79,10 @@ bool ShapeDesc::same_dimensions(const ShapeDesc& o) const {
 }
 
 void place(const Collider& c, ShapeDesc& d) {
-  const Transform& t = c.game_object().transform();
+  place(c.game_object().transform(), d);
+}
+
+void place(const Transform& t, ShapeDesc& d) {
   d.position = t.transform_point(d.local_center);
   d.rotation = t.rotation();
   d.scale = t.lossy_scale();

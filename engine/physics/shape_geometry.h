@@ -10,6 +10,7 @@
 namespace engine {
 
 class Collider;
+class Transform;
 struct Bounds;
 
 namespace detail {
@@ -42,8 +43,9 @@ struct ShapeDesc {
   bool same_dimensions(const ShapeDesc& o) const;
 };
 
-// Fills the world part from the collider's transform.
+// Fills the world part from the collider's transform (`t`, its object's).
 void place(const Collider& c, ShapeDesc& d);
+void place(const Transform& t, ShapeDesc& d);
 ShapeDesc world_shape(const Collider& c);
 
 Vec3 axis_of(const ShapeDesc& d);
