@@ -247,6 +247,7 @@ struct PhysicsWorld::Impl {
     std::uint64_t key;
     ColliderEntry* a;  // the lower id
     ColliderEntry* b;
+    std::uint16_t heard;  // the trigger reports either side's object takes (see trigger_heard)
   };
   using TriggerProxy = detail::TriggerBroadphase::Proxy;
   enum class Phase { Enter, Stay, Exit };
@@ -257,6 +258,9 @@ struct PhysicsWorld::Impl {
   struct Report {
     Phase phase;
     bool trigger;
+    // The reports either side's object takes as of the trigger pass; all
+    // bits (kMayHearAll) when not known.
+    std::uint16_t heard;
     std::uint32_t a, b;
     ColliderEntry* ea = nullptr;
     ColliderEntry* eb = nullptr;
@@ -352,7 +356,8 @@ struct PhysicsWorld::Impl {
   std::vector<TriggerPair> trigger_pairs, spare_triggers;  // sorted by key
   std::vector<Pair> contact_pairs, spare_contacts;         // sorted by key
   std::vector<Report> reports;                             // this step's, kept for its storage
-  std::vector<Collider*> flipped;                          // triggers switched since the last sync
+  std::uint64_t heard_at_pass = 0;  // the structure version at the last trigger pass
+  std::vector<Collider*> flipped;   // triggers switched since the last sync
   // A collider switched off keeps its trigger-world proxy and shape, parked
   // out of the world, and takes them back when switched on again with the
   // same size: pooled rounds and hit boxes go off and on many times a second.
@@ -1305,8 +1310,8 @@ struct PhysicsWorld::Impl {
     return hit;
   }
 
-  // A pair of proxies keeps its last answer (whether it may report and its
-  // shapes meet) in the pair's word, with the counts of moves its two
+  // A pair of proxies keeps its last answer (whether their boxes meet, it
+  // may report and its shapes meet) in the pair's word, with the counts of moves its two
   // proxies had then: every move of a proxy goes through box_proxy, which
   // raises its count, and a new shape makes a new proxy, so while neither
   // count has changed the answer stands. What else decides whether a pair
@@ -1341,22 +1346,40 @@ struct PhysicsWorld::Impl {
     trigger_broadphase.each_pair([&](detail::TriggerBroadphase::Pair& p) {
       const TriggerProxy& pa = *p.a;
       const TriggerProxy& pb = *p.b;
-      // The broadphase keeps pairs whose widened leaves meet. The proxies hold
-      // each shape's box (a contact margin wider), which settles most of them
-      // before the entries and shapes are fetched from memory; a still pair
-      // is settled on the proxies alone.
-      if (!TestAabbAgainstAabb2(pa.m_aabbMin, pa.m_aabbMax, pb.m_aabbMin, pb.m_aabbMax)) return;
-      auto* ea = static_cast<ColliderEntry*>(pa.owner);
-      auto* eb = static_cast<ColliderEntry*>(pb.owner);
-      // A pair that may not report (one hierarchy, ignored, layers apart)
-      // gets no shape test.
+      // A still pair is settled on the counts of moves, which share a line
+      // with what the broadphase read of each proxy. Otherwise the proxies
+      // hold each shape's box (a contact margin wider), which settles most
+      // pairs (the broadphase keeps those whose widened leaves meet) before
+      // the entries and shapes are fetched from memory. A pair that may not
+      // report (one hierarchy, ignored, layers apart) gets no shape test.
       bool in = false;
       if (!recall_overlap(p.word, pa, pb, in)) {
-        in = pair_reportable(*ea, *eb) && shapes_overlap(pa, pb, *ea, *eb);
+        in = TestAabbAgainstAabb2(pa.m_aabbMin, pa.m_aabbMax, pb.m_aabbMin, pb.m_aabbMax) &&
+             pair_reportable(*static_cast<const ColliderEntry*>(pa.owner),
+                             *static_cast<const ColliderEntry*>(pb.owner)) &&
+             shapes_overlap(pa, pb, *static_cast<ColliderEntry*>(pa.owner),
+                            *static_cast<ColliderEntry*>(pb.owner));
         remember_overlap(p.word, pa, pb, in);
       }
-      if (in) now.push_back({p.key, ea, eb});
+      if (in)
+        now.push_back({p.key, static_cast<ColliderEntry*>(pa.owner),
+                       static_cast<ColliderEntry*>(pb.owner),
+                       static_cast<std::uint16_t>(trigger_heard(p.a) | trigger_heard(p.b))});
     });
+    heard_at_pass = owner.world_.structure_version();
+  }
+
+  // Which reports the object of a proxy's collider takes, kept in the
+  // proxy's word (a line the pass reads anyway) with the structure version
+  // it holds for, one more so that a new proxy's zero word holds nothing;
+  // the delivery then passes over the pairs nobody hears without fetching
+  // their entries or objects.
+  static constexpr int kHeardBits = 16;
+  std::uint16_t trigger_heard(TriggerProxy* p) const {
+    const std::uint64_t stamp = owner.world_.structure_version() + 1;
+    if ((p->word >> kHeardBits) != (stamp & (~std::uint64_t{0} >> kHeardBits)))
+      p->word = (stamp << kHeardBits) | heard_by(static_cast<ColliderEntry*>(p->owner)->object());
+    return static_cast<std::uint16_t>(p->word);
   }
 
   static Vec3 velocity_of(const ColliderEntry& e) {
@@ -1405,6 +1428,9 @@ struct PhysicsWorld::Impl {
 
   static const Pair* pair_of(const TriggerPair&) { return nullptr; }
   static const Pair* pair_of(const Pair& p) { return &p; }
+  static constexpr std::uint16_t kMayHearAll = 0xffff;
+  static std::uint16_t heard_of(const TriggerPair& p) { return p.heard; }
+  static std::uint16_t heard_of(const Pair&) { return kMayHearAll; }
 
   template <class P>
   static void diff(const std::vector<P>& before, const std::vector<P>& now, bool trigger,
@@ -1414,7 +1440,8 @@ struct PhysicsWorld::Impl {
       if (j == now.size() || (i < before.size() && before[i].key < now[j].key)) {
         // By the key: a side taken out since has left its pair (its report is
         // then passed over, as its id names no collider).
-        out.push_back({Phase::Exit, trigger, low_id(before[i].key), high_id(before[i].key)});
+        out.push_back(
+            {Phase::Exit, trigger, kMayHearAll, low_id(before[i].key), high_id(before[i].key)});
         ++i;
       } else {
         Phase ph = Phase::Enter;
@@ -1422,8 +1449,9 @@ struct PhysicsWorld::Impl {
           ph = Phase::Stay;
           ++i;
         }
-        out.push_back(
-            {ph, trigger, now[j].a->id, now[j].b->id, now[j].a, now[j].b, pair_of(now[j])});
+        // The ids from the key too, so the entries are not fetched here.
+        out.push_back({ph, trigger, heard_of(now[j]), low_id(now[j].key), high_id(now[j].key),
+                       now[j].a, now[j].b, pair_of(now[j])});
         ++j;
       }
     }
@@ -1461,16 +1489,21 @@ struct PhysicsWorld::Impl {
     const std::uint64_t now = owner.world_.structure_version();
     if (e.heard_at != now) {
       e.heard_at = now;
-      e.heard = 0;
-      for (const auto& c : e.object().components()) {
-        if (!c) continue;
-        for (Component::Callback k :
-             {Component::kTriggerEnter, Component::kTriggerStay, Component::kTriggerExit,
-              Component::kCollisionEnter, Component::kCollisionStay, Component::kCollisionExit})
-          if (!c->lacks(k)) e.heard |= k;
-      }
+      e.heard = heard_by(e.object());
     }
     return (e.heard & callback) != 0;
+  }
+
+  static std::uint16_t heard_by(const GameObject& g) {
+    std::uint16_t heard = 0;
+    for (const auto& c : g.components()) {
+      if (!c) continue;
+      for (Component::Callback k :
+           {Component::kTriggerEnter, Component::kTriggerStay, Component::kTriggerExit,
+            Component::kCollisionEnter, Component::kCollisionStay, Component::kCollisionExit})
+        if (!c->lacks(k)) heard |= k;
+    }
+    return heard;
   }
 
   static Component::Callback callback_of(Phase phase, bool trigger) {
@@ -1545,14 +1578,19 @@ struct PhysicsWorld::Impl {
       return kept && removals == at_pass ? kept : lookup(id);
     };
     for (const Report& r : reports) {
+      // Most objects in a pair take no reports of its kind: nothing is
+      // built for them, and no contacts are copied. When neither side takes
+      // this one, it is passed over before the entries or objects are
+      // fetched, on what the trigger pass found while nothing has come or
+      // gone since.
+      const Component::Callback callback = callback_of(r.phase, r.trigger);
+      if (!(r.heard & callback) && owner.world_.structure_version() == heard_at_pass) continue;
       // A collider switched off, deactivated or destroyed by an earlier callback
       // of this step takes no further part.
       ColliderEntry* a = side(r.a, r.ea);
       ColliderEntry* b = side(r.b, r.eb);
+      if (!a || !b || (!takes(*a, callback) && !takes(*b, callback))) continue;
       if (!live(a) || !live(b)) continue;
-      // Most objects in a pair take no reports of its kind: nothing is
-      // built for them, and no contacts are copied.
-      const Component::Callback callback = callback_of(r.phase, r.trigger);
       const std::uint64_t before = removals;
       if (takes(*a, callback)) deliver_side(r, *a, *b, false);
       if (removals != before) {

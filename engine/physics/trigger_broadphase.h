@@ -37,10 +37,11 @@ class TriggerBroadphase : public btBroadphaseInterface {
   // names its pairs) is the collision object's second user index.
   static constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
 
-  // What the pair walk and its caller read of every proxy (its box, its
-  // leaf's, whether it is out, its count of moves and owner) fills its
-  // first two cache lines, so the collision object is not fetched for a
-  // still pair; a proxy starts on a line of its own. Bullet's proxy brings
+  // What the pair walk and its caller read of every proxy fills its first
+  // two cache lines, so the collision object is not fetched: its box in the
+  // first, and in the second what settles a still pair (its leaf's box,
+  // whether it is out, its count of moves, owner and the caller's word). A
+  // proxy starts on a line of its own. Bullet's proxy brings
   // its own allocator, which aligns to 16 bytes and would override the
   // alignment asked for here, so the proxy has its own.
   struct alignas(64) Proxy : btBroadphaseProxy {
@@ -55,6 +56,7 @@ class TriggerBroadphase : public btBroadphaseInterface {
     bool fresh = true;        // came in since the last walk
     std::uint32_t moves = 0;  // raised by every place()
     void* owner = nullptr;    // the collision object's user pointer as it came in
+    std::uint64_t word = 0;   // the caller's, zero in a new proxy
     btDbvtVolume passed_box;  // the leaf's box at the last walk
     // The shape's own box where it stands, as Bullet's shape gives it, for
     // the caller's exact tests.
@@ -91,6 +93,13 @@ class TriggerBroadphase : public btBroadphaseInterface {
     const bool changed = begin_walk();
     std::size_t kept = 0;
     for (std::size_t i = 0, n = pairs_.size(); i < n; ++i) {
+      // The list streams in order, but its proxies are scattered: ask for
+      // those of a pair a few entries ahead, so their misses overlap.
+      if (i + kLookAhead < n) {
+        const Pair& ahead = pairs_[i + kLookAhead];
+        prefetch(ahead.a);
+        prefetch(ahead.b);
+      }
       const Pair& p = pairs_[i];
       if (changed && (p.a->out || p.b->out || !Intersect(p.a->leaf_box, p.b->leaf_box))) continue;
       if (kept != i) pairs_[kept] = p;
@@ -121,6 +130,12 @@ class TriggerBroadphase : public btBroadphaseInterface {
 
  private:
   struct Visit;
+  static constexpr std::size_t kLookAhead = 6;
+  // Both lines the pair walk and its caller read of a proxy.
+  static void prefetch(const Proxy* p) {
+    __builtin_prefetch(p);
+    __builtin_prefetch(reinterpret_cast<const char*>(p) + 64);
+  }
   btDbvtVolume widened(const btVector3& lo, const btVector3& hi, const btVector3& velocity) const;
   void find_pairs();
   bool begin_walk();

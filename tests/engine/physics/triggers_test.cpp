@@ -339,6 +339,28 @@ TEST_F(Triggers, AListenerAddedDuringAPairHearsItFromTheNextStep) {
   EXPECT_EQ(volume_log->count("stay:Hero"), 4);
 }
 
+// Gives the first object it meets staying a listener of its own.
+class Recruiter : public engine::Behaviour<Recruiter> {
+ public:
+  void on_trigger_stay(engine::Collider& other) override {
+    if (!other.game_object().get<ContactRecorder>()) other.game_object().add<ContactRecorder>();
+  }
+};
+
+// A listener added by a callback hears the later reports of that step,
+// though nobody in those pairs took any when the step found them.
+TEST_F(Triggers, AListenerAddedByACallbackHearsTheRestOfItsStep) {
+  box("Recruiting", {0, 1, 0}, {3, 3, 3}, true)->add<Recruiter>();
+  engine::GameObject* hero = capsule("Hero", {0, 0, 0});
+  box("Silent", {0, 1, 0}, {3, 3, 3}, true);
+  steps(1);
+  EXPECT_EQ(hero->get<ContactRecorder>(), nullptr);
+  steps(1);
+  auto* log = hero->get<ContactRecorder>();
+  ASSERT_NE(log, nullptr);
+  EXPECT_EQ(log->events, (std::vector<std::string>{"stay:Silent"}));
+}
+
 TEST_F(Triggers, DestroyedColliderReportsNoExit) {
   auto* log = box("Volume", {0, 1, 0}, {3, 3, 3}, true)->add<ContactRecorder>();
   engine::GameObject* hero = capsule("Hero", {0, 0, 0});
