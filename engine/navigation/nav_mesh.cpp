@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_nearest.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -149,6 +150,9 @@ struct NavMesh::Impl {
   std::array<PathAnswer, 4> path_answers;
   std::size_t next_path_answer = 0;
   dtPathCorridor scratch_corridor;
+  const NavMesh* owner = nullptr;
+  // Keeps each polygon's box for the nearest-point searches.
+  mutable detail::NearestPolySearch nearest_search;
   bool reuse_corners = true;  // NavMesh::reuse_corners, taken at each use
   std::uint64_t kept_corner_uses = 0;
 
@@ -163,7 +167,11 @@ struct NavMesh::Impl {
     float c[3], pt[3];
     to_f(p, c);
     ref = 0;
-    if (dtStatusFailed(query->findNearestPoly(c, extents, &filter, &ref, pt)) || !ref) return false;
+    const dtStatus found =
+        owner->skip_far_polygons
+            ? nearest_search.find(*query, mesh_generation, c, extents, filter, &ref, pt)
+            : query->findNearestPoly(c, extents, &filter, &ref, pt);
+    if (dtStatusFailed(found) || !ref) return false;
     out = from_f(pt);
     return true;
   }
@@ -473,6 +481,7 @@ struct NavMesh::Impl {
 };
 
 NavMesh::NavMesh(World& world) : world_(world), impl_(std::make_unique<Impl>()) {
+  impl_->owner = this;
   impl_->filter.setIncludeFlags(0xffff);
   impl_->filter.setExcludeFlags(0);
   impl_->scratch_corridor.init(kMaxPath);
@@ -577,6 +586,10 @@ void NavMesh::clear() {
 
 std::uint64_t NavMesh::kept_corner_uses() const {
   return impl_->kept_corner_uses;
+}
+
+std::uint64_t NavMesh::far_polygons_skipped() const {
+  return impl_->nearest_search.skipped();
 }
 
 bool NavMesh::has_mesh() const {

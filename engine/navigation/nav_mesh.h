@@ -36,6 +36,12 @@ class NavMesh : public Service {
   bool reuse_corners = true;
   // How many times an agent's kept corners stood in for a full pull.
   std::uint64_t kept_corner_uses() const;
+  // Nearest-point searches pass over polygons whose bounding boxes lie no
+  // nearer than the best polygon found so far, which gives the same answers;
+  // false tests every polygon in the search box (tests compare the two).
+  bool skip_far_polygons = true;
+  // How many polygons the searches passed over that way.
+  std::uint64_t far_polygons_skipped() const;
   // Bakes kept between processes (none unless a folder is given).
   NavBakeCache disk_cache;
 

@@ -289,3 +289,56 @@ TEST_F(NavMeshTest, PathsAreReplannedWhenTheMeshChanges) {
 }
 
 }  // namespace
+
+// A yard of terraces, a tilted ramp, a step low enough to climb and a roof
+// above part of the floor: polygons at many heights, near and far, so the
+// nearest-point searches meet every case of their rule (over a polygon or
+// beside it, within climb of it or not, boxes side by side and stacked).
+NavGeometry terraced_yard() {
+  NavGeometry g;
+  g.add_box({0, -0.25f, 0}, {20, 0.25f, 20}, true);
+  g.add_box({-10, 0.15f, -10}, {4, 0.15f, 4}, true);  // a step within climb
+  g.add_box({10, 1.0f, -10}, {4, 1.0f, 4}, true);     // a terrace
+  g.add_box({10, 3.0f, 10}, {3, 0.25f, 3}, true);     // a roof over the floor
+  for (float x : {9.0f, 11.0f})
+    for (float z : {8.0f, 12.0f}) g.add_box({x, 1.4f, z}, {0.3f, 1.4f, 0.3f}, false);
+  g.add_box({-8, 1.0f, 10}, {5, 0.2f, 2}, engine::Quat::euler({0, 0, 12}), true);  // a ramp
+  for (int i = 0; i < 5; ++i) g.add_box({-15.0f + 6 * i, 1, 0}, {0.7f, 1, 0.7f}, false);
+  return g;
+}
+
+TEST_F(NavMeshTest, NearestPointsSkippingFarPolygonsAreThoseOfTheFullSearch) {
+  ASSERT_TRUE(nav.bake_from(terraced_yard()));
+  engine::World other;
+  NavMesh& full = other.service<NavMesh>();
+  full.skip_far_polygons = false;
+  ASSERT_TRUE(full.bake_from(terraced_yard()));
+  ASSERT_GT(nav.polygon_count(), 20);
+
+  engine::Random rng(31);
+  auto same = [](Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+  int found = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const Vec3 p{rng.range(-24.0f, 24.0f), rng.range(-2.0f, 6.0f), rng.range(-24.0f, 24.0f)};
+    const float reach = rng.range(0.2f, 9.0f);
+    SCOPED_TRACE(engine::to_string(p) + " within " + std::to_string(reach));
+    Vec3 got, want;
+    const bool got_one = nav.sample_position(p, reach, got);
+    ASSERT_EQ(got_one, full.sample_position(p, reach, want));
+    if (got_one) {
+      ++found;
+      ASSERT_TRUE(same(got, want))
+          << engine::to_string(got) << " against " << engine::to_string(want);
+    }
+    // Paths search near both ends, the goal in a wide box.
+    const Vec3 to{rng.range(-30.0f, 30.0f), rng.range(-2.0f, 8.0f), rng.range(-30.0f, 30.0f)};
+    std::vector<Vec3> path, full_path;
+    ASSERT_EQ(nav.calculate_path(p, to, path), full.calculate_path(p, to, full_path));
+    ASSERT_EQ(path.size(), full_path.size());
+    for (std::size_t k = 0; k < path.size(); ++k) ASSERT_TRUE(same(path[k], full_path[k])) << k;
+  }
+  EXPECT_GT(found, 1000);
+  // The boxes settled most polygons without the full test.
+  EXPECT_GT(nav.far_polygons_skipped(), 10000u);
+  EXPECT_EQ(full.far_polygons_skipped(), 0u);
+}
