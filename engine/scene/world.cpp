@@ -32,6 +32,17 @@ class SmallList {
     heap_.push_back(v);
     ++size_;
   }
+  // Replaces the contents with a copy of [first, last).
+  void assign(const T* first, const T* last) {
+    const auto n = static_cast<std::size_t>(last - first);
+    if (n <= N) {
+      heap_.clear();
+      std::copy(first, last, local_.begin());
+    } else {
+      heap_.assign(first, last);
+    }
+    size_ = n;
+  }
   void pop_back() {
     --size_;
     if (!heap_.empty()) heap_.pop_back();
@@ -42,8 +53,8 @@ class SmallList {
   T* end() { return begin() + size_; }
 
  private:
-  std::array<T, N> local_{};
-  std::vector<T> heap_;  // all of them, once there are more than N
+  std::array<T, N> local_;  // only the first size_ are ever read
+  std::vector<T> heap_;     // all of them, once there are more than N
   std::size_t size_ = 0;
 };
 }  // namespace
@@ -132,7 +143,7 @@ template <class F>
 void World::for_each_service(F&& f) {
   // Several walks a frame: the copy sits on the stack unless there are very many.
   SmallList<Service*, 64> snapshot;
-  for (Service* s : service_order_) snapshot.push_back(s);
+  snapshot.assign(service_order_.data(), service_order_.data() + service_order_.size());
   for (Service* s : snapshot) f(*s);
 }
 
