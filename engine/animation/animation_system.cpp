@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/legacy_animation.h"
+#include "engine/core/prefetch.h"
 #include "engine/scene/world.h"
 
 #ifndef VOSTRAND_CONTENT_DIR
@@ -69,25 +70,33 @@ std::shared_ptr<const AnimatorController> AnimationSystem::load(std::string_view
 void AnimationSystem::track(Animator& animator) {
   if (animator.tracked_.on) return;
   animator.tracked_.on = true;
-  animators_.emplace_back(&animator);
+  animators_.push_back({&animator, &animator});
 }
 
 void AnimationSystem::track(LegacyAnimation& clips) {
   if (clips.tracked_.on) return;
   clips.tracked_.on = true;
-  clips_.emplace_back(&clips);
+  clips_.push_back({&clips, &clips});
 }
 
 template <class T, class F>
-void AnimationSystem::step_all(std::vector<Ref<T>>& list, F&& step) {
+void AnimationSystem::step_all(std::vector<Listed<T>>& list, F&& step) {
   // Events may enable animators or create objects: only those on the list
   // when the pass began are stepped (enabling appends), then the ones gone
   // or switched off are dropped (enabling puts them back).
+  //
+  // Each step's first miss is its component, far from the next one's: the
+  // front of the one a few ahead is fetched from where it was listed, so
+  // the misses overlap. (Finding those ahead through their handles costs
+  // more than it saves.)
+  constexpr std::size_t kAhead = 4;
   const std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i)
-    if (T* c = list[i].get(); c && c->is_active_and_enabled()) step(*c);
-  std::erase_if(list, [](const Ref<T>& ref) {
-    T* c = ref.get();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) prefetch(list[i + kAhead].at, std::min<std::size_t>(sizeof(T), 192));
+    if (T* c = list[i].ref.get(); c && c->is_active_and_enabled()) step(*c);
+  }
+  std::erase_if(list, [](const Listed<T>& listed) {
+    T* c = listed.ref.get();
     if (c && c->is_active_and_enabled()) return false;
     if (c) c->tracked_.on = false;
     return true;

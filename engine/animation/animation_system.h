@@ -50,14 +50,21 @@ class AnimationSystem final : public Service {
   void track(LegacyAnimation& clips);
 
  private:
+  // A component on a list, with where it lay when listed: only a hint for
+  // fetching it ahead of its step, never read through.
+  template <class T>
+  struct Listed {
+    Ref<T> ref;
+    const T* at;
+  };
   template <class T, class F>
-  static void step_all(std::vector<Ref<T>>& list, F&& step);
+  static void step_all(std::vector<Listed<T>>& list, F&& step);
 
   World& world_;
   std::string root_;
   std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> cache_;
-  std::vector<Ref<Animator>> animators_;
-  std::vector<Ref<LegacyAnimation>> clips_;
+  std::vector<Listed<Animator>> animators_;
+  std::vector<Listed<LegacyAnimation>> clips_;
 };
 
 }  // namespace engine

@@ -9,10 +9,10 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 #include <limits>
 
+#include "engine/core/prefetch.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_nearest.h"
 #include "engine/scene/world.h"
@@ -66,13 +66,6 @@ Vec3 flat(Vec3 v) {
 bool finite(Vec3 v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
-// Starts loading the cache lines of [p, p + size), for data needed shortly.
-void fetch(const void* p, std::size_t size) {
-  const auto at = reinterpret_cast<std::uintptr_t>(p);
-  for (std::uintptr_t line = at & ~std::uintptr_t{63}; line < at + size; line += 64)
-    __builtin_prefetch(reinterpret_cast<const void*>(line));
-}
-
 // Kept answers match only the very same coordinates.
 bool same_bits(Vec3 a, Vec3 b) {
   return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
@@ -417,33 +410,33 @@ struct NavMesh::Impl {
     const std::size_t n = agents.size();
     if (i + 4 * kFetchAhead < n) {
       auto [st, a] = agents[i + 4 * kFetchAhead];
-      fetch(a, sizeof(NavMeshAgent));
-      fetch(st, sizeof(AgentState));
+      prefetch(a, sizeof(NavMeshAgent));
+      prefetch(st, sizeof(AgentState));
     }
     if (i + 3 * kFetchAhead < n) {
       auto [st, a] = agents[i + 3 * kFetchAhead];
       const std::size_t polys = static_cast<std::size_t>(std::min(st->corridor.getPathCount(), 16));
-      fetch(st->corridor.getPath(), polys * sizeof(dtPolyRef));
-      fetch(a->run_.corners.data(), a->run_.corners.size() * sizeof(Vec3));
-      fetch(st->kept.rest.data(), st->kept.rest.size() * sizeof(Vec3));
-      fetch(st->kept.path.data(),
-            std::min<std::size_t>(st->kept.path.size(), 16) * sizeof(dtPolyRef));
-      fetch(&a->transform(), sizeof(Transform));
+      prefetch(st->corridor.getPath(), polys * sizeof(dtPolyRef));
+      prefetch(a->run_.corners.data(), a->run_.corners.size() * sizeof(Vec3));
+      prefetch(st->kept.rest.data(), st->kept.rest.size() * sizeof(Vec3));
+      prefetch(st->kept.path.data(),
+               std::min<std::size_t>(st->kept.path.size(), 16) * sizeof(dtPolyRef));
+      prefetch(&a->transform(), sizeof(Transform));
     }
     if (i + 2 * kFetchAhead < n)
       for_walked_polys(i + 2 * kFetchAhead, [](const dtMeshTile& tile, const dtPoly& poly) {
-        fetch(&poly, sizeof(dtPoly));
-        fetch(tile.detailMeshes + (&poly - tile.polys), sizeof(dtPolyDetail));
+        prefetch(&poly, sizeof(dtPoly));
+        prefetch(tile.detailMeshes + (&poly - tile.polys), sizeof(dtPolyDetail));
       });
     if (i + kFetchAhead < n)
       for_walked_polys(i + kFetchAhead, [](const dtMeshTile& tile, const dtPoly& poly) {
         for (int v = 0; v < poly.vertCount; ++v)
-          fetch(tile.verts + poly.verts[v] * 3, 3 * sizeof(float));
+          prefetch(tile.verts + poly.verts[v] * 3, 3 * sizeof(float));
         if (poly.firstLink != DT_NULL_LINK)
-          fetch(tile.links + poly.firstLink, poly.vertCount * sizeof(dtLink));
+          prefetch(tile.links + poly.firstLink, poly.vertCount * sizeof(dtLink));
         const dtPolyDetail& d = tile.detailMeshes[&poly - tile.polys];
-        fetch(tile.detailVerts + d.vertBase * 3, d.vertCount * 3 * sizeof(float));
-        fetch(tile.detailTris + d.triBase * 4, d.triCount * 4);
+        prefetch(tile.detailVerts + d.vertBase * 3, d.vertCount * 3 * sizeof(float));
+        prefetch(tile.detailTris + d.triBase * 4, d.triCount * 4);
       });
   }
   // The floor polygons an agent's step reads most: the one it stands on, the
