@@ -69,6 +69,10 @@ struct World::RoutineEntry {
   bool running = false;
   bool stopped = false;
   bool dead = false;
+  // Suspended, and still filed under this item.
+  bool waits_as(const WaitItem& item) const {
+    return serial == item.serial && !dead && !stopped && !running;
+  }
 };
 
 struct World::Invocation {
@@ -550,7 +554,18 @@ void World::for_each_live_component(Component::Callback callback, F&& f) {
   const std::shared_ptr<std::vector<Component*>> items = pass.items;
   const std::uint64_t removals = removal_version_;
   const std::uint64_t made_before = next_creation_;
-  for (Component* c : *items) {
+  // Components and objects are allocations of their own, scattered over the
+  // heap: ask for the lines the checks below read a few items ahead, so their
+  // misses overlap instead of coming one after another.
+  constexpr std::size_t kAhead = 8;
+  Component* const* list = items->data();
+  const std::size_t count = items->size();
+  for (std::size_t i = 0; i < count && i < kAhead; ++i) __builtin_prefetch(list[i]);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
+    if (i + kAhead / 2 < count)
+      __builtin_prefetch(&list[i + kAhead / 2]->owner_->active_in_hierarchy_);
+    Component* c = list[i];
     GameObject* g = c->owner_;
     if (!c->started_ || !c->enable_delivered_ || !g->active_in_hierarchy_ || c->lacks(callback))
       continue;
@@ -724,8 +739,7 @@ World::RoutineEntry* World::live_waiter(const WaitItem& item) const {
   auto it = routine_index_.find(item.id);
   if (it == routine_index_.end()) return nullptr;
   RoutineEntry* e = it->second;
-  if (e->serial != item.serial || e->dead || e->stopped || e->running) return nullptr;
-  return e;
+  return e->waits_as(item) ? e : nullptr;
 }
 
 // Files a suspended routine in the list of what it waits for, so each pass
@@ -855,9 +869,25 @@ void World::resume_where(WaitKind kind) {
   }
   if (candidates.empty()) return;
   std::sort(candidates.begin(), candidates.end(), WaitItem::by_start);
+  // Each routine's entry and its frame are allocations of their own. Nothing
+  // frees an entry before the end of the frame, so all the entries are found
+  // up front, and their lines asked for ahead of the resumes that read them.
+  std::vector<RoutineEntry*> entries;
+  entries.reserve(candidates.size());
   for (const WaitItem& item : candidates) {
-    RoutineEntry* e = live_waiter(item);
-    if (!e) continue;
+    auto it = routine_index_.find(item.id);
+    RoutineEntry* e = it == routine_index_.end() ? nullptr : it->second;
+    if (e) __builtin_prefetch(e);
+    entries.push_back(e);
+  }
+  constexpr std::size_t kAhead = 4;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (i + kAhead < entries.size())
+      if (const RoutineEntry* next = entries[i + kAhead]; next && next->handle)
+        __builtin_prefetch(&next->handle.promise().wait);
+    const WaitItem& item = candidates[i];
+    RoutineEntry* e = entries[i];
+    if (!e || !e->waits_as(item)) continue;
     const WaitState& w = e->handle.promise().wait;
     if (wait_ready(w, kind)) {
       resume(*e);
