@@ -28,7 +28,7 @@ constexpr std::size_t kLargePage = std::size_t{2} << 20;
 // bound is 32 MB on 64-bit systems), so the heap is grown in these.
 constexpr std::size_t kBlock = std::size_t{16} << 20;
 
-std::uintptr_t heap_end() {
+[[maybe_unused]] std::uintptr_t heap_end() {
   return reinterpret_cast<std::uintptr_t>(sbrk(0));
 }
 

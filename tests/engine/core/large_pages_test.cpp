@@ -12,7 +12,7 @@
 namespace {
 
 // The flags of the mapping that holds `p`, as /proc/self/smaps lists them.
-std::string flags_of_mapping_holding(const void* p) {
+[[maybe_unused]] std::string flags_of_mapping_holding(const void* p) {
   const auto at = reinterpret_cast<std::uintptr_t>(p);
   std::ifstream smaps("/proc/self/smaps");
   std::string line;
