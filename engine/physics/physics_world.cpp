@@ -104,6 +104,8 @@ struct alignas(64) ColliderEntry {
   GameObject& object() const { return collider->game_object(); }
 };
 static_assert(offsetof(ColliderEntry, desc) <= 64, "the fields read of every entry fill one line");
+static_assert(offsetof(ColliderEntry, desc) % 64 == 0 && offsetof(ShapeDesc, position) == 64,
+              "a moved entry's world pose starts a line of its own");
 
 // What the per-step passes over every body read (the sync, the step's
 // set-up and write-back, the solid world's box pass) fills the first cache
@@ -977,11 +979,13 @@ struct PhysicsWorld::Impl {
     }
     const std::size_t nb = bodies.size();
     for (std::size_t i = 0; i < nb; ++i) {
-      if (i + 2 * kAhead < nb) prefetch(bodies[i + 2 * kAhead].get(), 64);
+      if (i + 2 * kAhead < nb)
+        prefetch(bodies[i + 2 * kAhead].get(), offsetof(BodyEntry, compound) + sizeof(void*));
       if (i + kAhead < nb) {
         const BodyEntry& a = *bodies[i + kAhead];
         prefetch(a.rb, 128);
         prefetch(a.body.get(), 256);
+        prefetch(a.compound.get(), 128);
       }
       if (i + kAhead / 2 < nb)
         prefetch(&bodies[i + kAhead / 2]->rb->game_object().transform(), sizeof(Transform));
@@ -1032,7 +1036,7 @@ struct PhysicsWorld::Impl {
     // assigned since the last sync (else every record is visited instead).
     const std::size_t n = due.size();
     for (std::size_t i = 0; i < n; ++i) {
-      if (i + 2 * kAhead < n) prefetch(&records[due[i + 2 * kAhead]->record], sizeof(Record));
+      if (i + 2 * kAhead < n) prefetch_due(*due[i + 2 * kAhead]);
       if (i + kAhead < n) prefetch_visit(*due[i + kAhead], records[due[i + kAhead]->record]);
       if (i + kAhead / 2 < n)
         prefetch_placed(*due[i + kAhead / 2], records[due[i + kAhead / 2]->record]);
@@ -1052,33 +1056,110 @@ struct PhysicsWorld::Impl {
   // three hops arrives before its visit starts.
   static constexpr std::size_t kAhead = 4;
 
-  // What a visit of a moved collider reads beyond its record and its
-  // entry's first line: its transform, the rest of its entry, its proxy and
-  // the body it moves with.
+  // A solid on a body's compound is moved against the body's frame.
+  static bool moves_child(const ColliderEntry& e) {
+    return e.body && !e.trigger && e.child >= 0 && !e.body->single;
+  }
+  // What a visit of a moved collider reads beyond its entry's first line:
+  // its record and its body's entry first; then its transform, the rest of
+  // its entry, its proxy and what its body's frame is read from.
+  void prefetch_due(const ColliderEntry& e) const {
+    prefetch(&records[e.record], sizeof(Record));
+    // Its body's own fields are not read yet: they are still on their way.
+    if (e.body && !e.trigger && e.child >= 0)
+      prefetch(e.body, offsetof(BodyEntry, compound) + sizeof(void*));
+  }
   static void prefetch_visit(const ColliderEntry& e, const Record& r) {
     if (r.transform) prefetch(r.transform, sizeof(Transform));
-    prefetch(&e.desc, sizeof(ColliderEntry) - offsetof(ColliderEntry, desc));
+    prefetch(&e.desc.position, offsetof(ColliderEntry, heard_at) - offsetof(ColliderEntry, desc) -
+                                   offsetof(ShapeDesc, position));
     if (e.proxy) prefetch(e.proxy.get(), 256);
-    if (e.body) prefetch(e.body, 64);
+    if (moves_child(e)) {
+      prefetch(e.body->rb, 64);
+      prefetch(e.body->compound.get(), 64);
+    }
   }
-  // And what those point to: the object's layer, the proxy's shape and box.
+  // And what those point to: the object's layer, the proxy's shape and box,
+  // the body's transform and the child's place in the compound.
   static void prefetch_placed(const ColliderEntry& e, const Record& r) {
     if (r.transform) prefetch(&r.transform->game_object());
     if (e.shape) prefetch(e.shape.get(), 64);
     if (e.proxy) prefetch(e.proxy->getBroadphaseHandle(), 128);
+    if (moves_child(e) && e.body->compound && e.child < e.body->compound->getNumChildShapes()) {
+      prefetch(&e.body->rb->game_object().transform(), sizeof(Transform));
+      prefetch(&e.body->compound->getChildTransform(e.child), sizeof(btTransform));
+    }
   }
 
   // A visit when no collider field was assigned since the last sync: the
   // collider's own fields are those its record and entry hold, so only its
   // transform's version and its object's layer can differ, and the collider
   // itself is not read.
+  // The entry is placed from the record's copy of those fields, so the
+  // line of the entry that holds its own copy is not read either; the
+  // rest is place_entry's work.
   void visit_moved(Record& r) {
     const Transform& t = *r.transform;
-    if (t.version() == r.version && (t.game_object().layer() & 31) == r.layer) return;
+    const int layer = t.game_object().layer() & 31;
+    const std::uint64_t v = t.version();
+    if (v == r.version && layer == r.layer) return;
     ColliderEntry& e = *r.entry;
-    ShapeDesc d = e.desc;
-    place_entry(e, t, d);
-    remember(r);
+    if (v != e.version || layer != e.layer) {
+      const bool refilter = layer != e.layer;
+      e.layer = layer;
+      e.version = v;
+      ShapeDesc& d = e.desc;
+      const Vec3 half = d.half;
+      const float radius = d.world_radius, segment = d.half_segment;
+      detail::place(t, local_of(r), d);
+      bool reshape = false;
+      switch (r.reader) {
+        case Reader::Box:
+          reshape = !(d.half == half);
+          break;
+        case Reader::Sphere:
+          reshape = d.world_radius != radius;
+          break;
+        case Reader::Capsule:
+          reshape = d.world_radius != radius || d.half_segment != segment;
+          break;
+        case Reader::Described:
+          break;
+      }
+      if (reshape) {
+        rebuild_shape(e);
+      } else {
+        move_entry(e);
+        if (refilter) readd(e);
+      }
+    }
+    // What remember() would copy: the shape's own fields are the record's already.
+    r.version = e.version;
+    r.layer = static_cast<std::int8_t>(e.layer);
+  }
+
+  // What place() reads of a shape, as its record holds it.
+  static detail::LocalShape local_of(const Record& r) {
+    detail::LocalShape l;
+    l.center = r.center;
+    switch (r.reader) {
+      case Reader::Box:
+      case Reader::Described:
+        l.kind = ShapeKind::Box;
+        l.size = r.dims;
+        break;
+      case Reader::Sphere:
+        l.kind = ShapeKind::Sphere;
+        l.radius = r.dims.x;
+        break;
+      case Reader::Capsule:
+        l.kind = ShapeKind::Capsule;
+        l.radius = r.dims.x;
+        l.height = r.dims.y;
+        l.axis = static_cast<int>(r.dims.z);
+        break;
+    }
+    return l;
   }
 
   void watch(ColliderEntry& e, Reader reader) {

@@ -83,24 +83,28 @@ void place(const Collider& c, ShapeDesc& d) {
 }
 
 void place(const Transform& t, ShapeDesc& d) {
-  d.position = t.transform_point(d.local_center);
+  place(t, {d.kind, d.local_center, d.size, d.radius, d.height, d.axis}, d);
+}
+
+void place(const Transform& t, const LocalShape& l, ShapeDesc& d) {
+  d.position = t.transform_point(l.center);
   d.rotation = t.rotation();
   d.scale = t.lossy_scale();
   Vec3 s = abs3(d.scale);
-  switch (d.kind) {
+  switch (l.kind) {
     case ShapeKind::Box:
-      d.half = engine::scale(abs3(d.size), s) * 0.5f;
+      d.half = engine::scale(abs3(l.size), s) * 0.5f;
       break;
     case ShapeKind::Sphere:
-      d.world_radius = std::fabs(d.radius) * std::max({s.x, s.y, s.z});
+      d.world_radius = std::fabs(l.radius) * std::max({s.x, s.y, s.z});
       break;
     case ShapeKind::Capsule: {
       float across = 0;
       for (int i = 0; i < 3; ++i)
-        if (i != d.axis) across = std::max(across, comp(s, i));
-      d.world_radius = std::fabs(d.radius) * across;
+        if (i != l.axis) across = std::max(across, comp(s, i));
+      d.world_radius = std::fabs(l.radius) * across;
       d.half_segment =
-          std::max(0.0f, std::fabs(d.height) * comp(s, d.axis) * 0.5f - d.world_radius);
+          std::max(0.0f, std::fabs(l.height) * comp(s, l.axis) * 0.5f - d.world_radius);
       break;
     }
     case ShapeKind::Mesh:

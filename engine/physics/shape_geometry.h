@@ -43,9 +43,21 @@ struct ShapeDesc {
   bool same_dimensions(const ShapeDesc& o) const;
 };
 
+// The fields of a shape that place() reads.
+struct LocalShape {
+  ShapeKind kind = ShapeKind::Box;
+  Vec3 center;
+  Vec3 size;
+  float radius = 0;
+  float height = 0;
+  int axis = 1;
+};
+
 // Fills the world part from the collider's transform (`t`, its object's).
 void place(const Collider& c, ShapeDesc& d);
 void place(const Transform& t, ShapeDesc& d);
+// The same from `local` in place of d's own fields, which are not read.
+void place(const Transform& t, const LocalShape& local, ShapeDesc& d);
 ShapeDesc world_shape(const Collider& c);
 
 Vec3 axis_of(const ShapeDesc& d);
