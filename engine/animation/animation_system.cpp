@@ -91,8 +91,9 @@ void AnimationSystem::step_all(std::vector<Listed<T>>& list, F&& step) {
   // more than it saves.)
   constexpr std::size_t kAhead = 4;
   const std::size_t count = list.size();
+  const std::size_t ahead = prefetch_bound(count);
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) prefetch(list[i + kAhead].at, std::min<std::size_t>(sizeof(T), 192));
+    if (i + kAhead < ahead) prefetch(list[i + kAhead].at, std::min<std::size_t>(sizeof(T), 192));
     if (T* c = list[i].ref.get(); c && c->is_active_and_enabled()) step(*c);
   }
   std::erase_if(list, [](const Listed<T>& listed) {

@@ -807,8 +807,9 @@ void NavMesh::after_update(World& world) {
   for (std::size_t i = 0; i < m.agents.size(); ++i) m.desired[i] = m.steer(i);
 
   // 3. Accelerate, move along the mesh, turn.
+  const bool ahead = prefetch_bound(m.agents.size()) > 0;
   for (std::size_t i = 0; i < m.agents.size(); ++i) {
-    m.fetch_ahead(i);
+    if (ahead) m.fetch_ahead(i);
     m.advance(*m.agents[i].second, *m.agents[i].first, m.desired[i], dt);
   }
 }

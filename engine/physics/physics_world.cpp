@@ -11,6 +11,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/core/prefetch.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
@@ -56,13 +57,6 @@ Quat quat(const btQuaternion& q) {
 
 std::pair<std::uint64_t, std::uint64_t> ordered(std::uint64_t a, std::uint64_t b) {
   return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
-}
-
-// Asks for every cache line of an object a pass will read a few items on.
-void prefetch(const void* p, std::size_t bytes = 1) {
-  const auto* first = static_cast<const char*>(p);
-  const auto* last = first + bytes - 1;
-  for (const char* c = first; c < last + 64; c += 64) __builtin_prefetch(c < last ? c : last);
 }
 
 std::uint64_t pair_key(std::uint32_t a, std::uint32_t b) {
@@ -180,9 +174,10 @@ class SolidWorld : public btDiscreteDynamicsWorld {
     // in memory: the bodies a few on are asked for first.
     constexpr std::size_t kAhead = 4;
     const std::size_t n = bodies->size();
+    const std::size_t ahead = prefetch_bound(n);
     for (std::size_t i = 0; i < n; ++i) {
-      if (i + 2 * kAhead < n) prefetch((*bodies)[i + 2 * kAhead].get(), 192);
-      if (i + kAhead < n) prefetch((*bodies)[i + kAhead]->body.get(), sizeof(btRigidBody));
+      if (i + 2 * kAhead < ahead) prefetch((*bodies)[i + 2 * kAhead].get(), 192);
+      if (i + kAhead < ahead) prefetch((*bodies)[i + kAhead]->body.get(), sizeof(btRigidBody));
       BodyEntry* b = (*bodies)[i].get();
       if (!b->in_world) continue;
       btRigidBody& body = *b->body;
@@ -978,16 +973,17 @@ struct PhysicsWorld::Impl {
       refilter_all();
     }
     const std::size_t nb = bodies.size();
+    const std::size_t bodies_ahead = prefetch_bound(nb);
     for (std::size_t i = 0; i < nb; ++i) {
-      if (i + 2 * kAhead < nb)
+      if (i + 2 * kAhead < bodies_ahead)
         prefetch(bodies[i + 2 * kAhead].get(), offsetof(BodyEntry, compound) + sizeof(void*));
-      if (i + kAhead < nb) {
+      if (i + kAhead < bodies_ahead) {
         const BodyEntry& a = *bodies[i + kAhead];
         prefetch(a.rb, 128);
         prefetch(a.body.get(), 256);
         prefetch(a.compound.get(), 128);
       }
-      if (i + kAhead / 2 < nb)
+      if (i + kAhead / 2 < bodies_ahead)
         prefetch(&bodies[i + kAhead / 2]->rb->game_object().transform(), sizeof(Transform));
       sync_body(*bodies[i]);
     }
@@ -1035,10 +1031,11 @@ struct PhysicsWorld::Impl {
     // The sort has just read each entry's first line. No collider field was
     // assigned since the last sync (else every record is visited instead).
     const std::size_t n = due.size();
+    const std::size_t ahead = prefetch_bound(n);
     for (std::size_t i = 0; i < n; ++i) {
-      if (i + 2 * kAhead < n) prefetch_due(*due[i + 2 * kAhead]);
-      if (i + kAhead < n) prefetch_visit(*due[i + kAhead], records[due[i + kAhead]->record]);
-      if (i + kAhead / 2 < n)
+      if (i + 2 * kAhead < ahead) prefetch_due(*due[i + 2 * kAhead]);
+      if (i + kAhead < ahead) prefetch_visit(*due[i + kAhead], records[due[i + kAhead]->record]);
+      if (i + kAhead / 2 < ahead)
         prefetch_placed(*due[i + kAhead / 2], records[due[i + kAhead / 2]->record]);
       ColliderEntry* e = due[i];
       e->due = false;

@@ -26,6 +26,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/prefetch.h"
+
 class btCollisionObject;
 
 namespace engine::detail {
@@ -92,10 +94,11 @@ class TriggerBroadphase : public btBroadphaseInterface {
   void each_pair(F&& visit) {
     const bool changed = begin_walk();
     std::size_t kept = 0;
+    const std::size_t ahead = prefetch_bound(pairs_.size());
     for (std::size_t i = 0, n = pairs_.size(); i < n; ++i) {
       // The list streams in order, but its proxies are scattered: ask for
       // those of a pair a few entries ahead, so their misses overlap.
-      if (i + kLookAhead < n) {
+      if (i + kLookAhead < ahead) {
         const Pair& ahead = pairs_[i + kLookAhead];
         prefetch(ahead.a);
         prefetch(ahead.b);

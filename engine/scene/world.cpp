@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/core/prefetch.h"
+
 namespace engine {
 
 namespace detail {
@@ -560,10 +562,11 @@ void World::for_each_live_component(Component::Callback callback, F&& f) {
   constexpr std::size_t kAhead = 8;
   Component* const* list = items->data();
   const std::size_t count = items->size();
-  for (std::size_t i = 0; i < count && i < kAhead; ++i) __builtin_prefetch(list[i]);
+  const std::size_t ahead = prefetch_bound(count);
+  for (std::size_t i = 0; i < ahead && i < kAhead; ++i) __builtin_prefetch(list[i]);
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
-    if (i + kAhead / 2 < count)
+    if (i + kAhead < ahead) __builtin_prefetch(list[i + kAhead]);
+    if (i + kAhead / 2 < ahead)
       __builtin_prefetch(&list[i + kAhead / 2]->owner_->active_in_hierarchy_);
     Component* c = list[i];
     GameObject* g = c->owner_;
