@@ -27,6 +27,9 @@ constexpr std::size_t kLargePage = std::size_t{2} << 20;
 // The largest block the heap itself serves (the mapping threshold's upper
 // bound is 32 MB on 64-bit systems), so the heap is grown in these.
 constexpr std::size_t kBlock = std::size_t{16} << 20;
+// What is asked for each block: a little under one, so the heap's own
+// bookkeeping keeps it one growth.
+constexpr std::size_t kAsked = kBlock - 4096;
 
 [[maybe_unused]] std::uintptr_t heap_end() {
   return reinterpret_cast<std::uintptr_t>(sbrk(0));
@@ -49,8 +52,7 @@ bool use_large_pages(std::size_t reserve) {
   std::vector<void*> blocks;
   blocks.reserve(reserve / kBlock + 1);
   for (std::size_t grown = 0; grown < reserve; grown += kBlock) {
-    // A little under a block, so the heap's own bookkeeping keeps it one growth.
-    void* b = std::malloc(kBlock - 4096);
+    void* b = std::malloc(kAsked);
     if (!b) break;
     blocks.push_back(b);
   }
@@ -61,7 +63,7 @@ bool use_large_pages(std::size_t reserve) {
   std::uintptr_t first = contiguous ? reinterpret_cast<std::uintptr_t>(blocks.front()) : 0;
   for (void* b : blocks) {
     auto at = reinterpret_cast<std::uintptr_t>(b);
-    contiguous = contiguous && at >= first && at + kBlock - 4096 <= after;
+    contiguous = contiguous && at >= first && at + kAsked <= after;
   }
   // Freed in reverse, the blocks merge into the heap's free top, which stays.
   for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) std::free(*it);

@@ -1667,7 +1667,6 @@ struct PhysicsWorld::Impl {
       // of this step takes no further part.
       ColliderEntry* a = side(r.a, r.ea);
       ColliderEntry* b = side(r.b, r.eb);
-      if (!a || !b || (!takes(*a, callback) && !takes(*b, callback))) continue;
       if (!live(a) || !live(b)) continue;
       const std::uint64_t before = removals;
       if (takes(*a, callback)) deliver_side(r, *a, *b, false);
@@ -1973,14 +1972,14 @@ void PhysicsWorld::remove_collider(Collider& c, bool keep_proxy) {
   // Its pairs of the last step stay listed: their exits name an id no
   // collider answers to, so they are passed over like any report of a
   // collider taken out.
-  impl_->unwatch(*e, impl_->record_of(*e).reader);
+  Impl::Record& r = impl_->record_of(*e);
+  impl_->unwatch(*e, r.reader);
   impl_->by_id.erase(e->id);
   ++impl_->removals;
   c.entry_ = nullptr;
   // Its slot is left empty, to close up at the next sync: taking it out of
   // the middle of the lists would move every later record, once per pooled
   // round put away.
-  Impl::Record& r = impl_->record_of(*e);
   r.collider = nullptr;
   r.transform = nullptr;
   std::unique_ptr<ColliderEntry> owned = std::move(r.entry);

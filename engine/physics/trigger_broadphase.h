@@ -99,9 +99,9 @@ class TriggerBroadphase : public btBroadphaseInterface {
       // The list streams in order, but its proxies are scattered: ask for
       // those of a pair a few entries ahead, so their misses overlap.
       if (i + kLookAhead < ahead) {
-        const Pair& ahead = pairs_[i + kLookAhead];
-        prefetch(ahead.a);
-        prefetch(ahead.b);
+        const Pair& next = pairs_[i + kLookAhead];
+        prefetch(next.a);
+        prefetch(next.b);
       }
       const Pair& p = pairs_[i];
       if (changed && (p.a->out || p.b->out || !Intersect(p.a->leaf_box, p.b->leaf_box))) continue;
@@ -135,10 +135,7 @@ class TriggerBroadphase : public btBroadphaseInterface {
   struct Visit;
   static constexpr std::size_t kLookAhead = 6;
   // Both lines the pair walk and its caller read of a proxy.
-  static void prefetch(const Proxy* p) {
-    __builtin_prefetch(p);
-    __builtin_prefetch(reinterpret_cast<const char*>(p) + 64);
-  }
+  static void prefetch(const Proxy* p) { engine::prefetch(p, 128); }
   btDbvtVolume widened(const btVector3& lo, const btVector3& hi, const btVector3& velocity) const;
   void find_pairs();
   bool begin_walk();

@@ -563,11 +563,10 @@ void World::for_each_live_component(Component::Callback callback, F&& f) {
   Component* const* list = items->data();
   const std::size_t count = items->size();
   const std::size_t ahead = prefetch_bound(count);
-  for (std::size_t i = 0; i < ahead && i < kAhead; ++i) __builtin_prefetch(list[i]);
+  for (std::size_t i = 0; i < ahead && i < kAhead; ++i) prefetch(list[i]);
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + kAhead < ahead) __builtin_prefetch(list[i + kAhead]);
-    if (i + kAhead / 2 < ahead)
-      __builtin_prefetch(&list[i + kAhead / 2]->owner_->active_in_hierarchy_);
+    if (i + kAhead < ahead) prefetch(list[i + kAhead]);
+    if (i + kAhead / 2 < ahead) prefetch(&list[i + kAhead / 2]->owner_->active_in_hierarchy_);
     Component* c = list[i];
     GameObject* g = c->owner_;
     if (!c->started_ || !c->enable_delivered_ || !g->active_in_hierarchy_ || c->lacks(callback))
@@ -880,14 +879,14 @@ void World::resume_where(WaitKind kind) {
   for (const WaitItem& item : candidates) {
     auto it = routine_index_.find(item.id);
     RoutineEntry* e = it == routine_index_.end() ? nullptr : it->second;
-    if (e) __builtin_prefetch(e);
+    if (e) prefetch(e);
     entries.push_back(e);
   }
   constexpr std::size_t kAhead = 4;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     if (i + kAhead < entries.size())
       if (const RoutineEntry* next = entries[i + kAhead]; next && next->handle)
-        __builtin_prefetch(&next->handle.promise().wait);
+        prefetch(&next->handle.promise().wait);
     const WaitItem& item = candidates[i];
     RoutineEntry* e = entries[i];
     if (!e || !e->waits_as(item)) continue;
