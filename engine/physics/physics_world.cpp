@@ -247,6 +247,7 @@ struct PhysicsWorld::Impl {
     std::uint16_t heard;  // the trigger reports either side's object takes (see trigger_heard)
   };
   using TriggerProxy = detail::TriggerBroadphase::Proxy;
+  using Kin = detail::TriggerBroadphase::Kin;
   enum class Phase { Enter, Stay, Exit };
   // A report names its two sides by id; one of this step's pairs also keeps
   // their entries, good while no collider has been taken out since (see
@@ -518,6 +519,29 @@ struct PhysicsWorld::Impl {
     return !is_ignored(*a.collider, *b.collider);
   }
 
+  // pair_reportable as the trigger pass asks it, on the two proxies' kin:
+  // the entries are read only while some pair is told to ignore another.
+  bool kin_reportable(const TriggerProxy& pa, const TriggerProxy& pb) const {
+    const Kin& a = pa.kin;
+    const Kin& b = pb.kin;
+    if (pa.owner == pb.owner || a.transform == b.transform) return false;
+    if (a.body && a.body == b.body) return false;
+    if (related(a, b)) return false;
+    if (!layers_collide(a.layer, b.layer)) return false;
+    if (ignore_count.empty()) return true;
+    return !is_ignored(*static_cast<const ColliderEntry*>(pa.owner)->collider,
+                       *static_cast<const ColliderEntry*>(pb.owner)->collider);
+  }
+
+  // lineage() of two transforms: one stands above the other only from a
+  // lesser depth, and one level up only as the other's parent.
+  static bool related(const Kin& a, const Kin& b) {
+    if (a.depth == b.depth) return false;
+    if (a.depth == b.depth + 1) return a.parent == b.transform;
+    if (b.depth == a.depth + 1) return b.parent == a.transform;
+    return lineage(*a.transform, *b.transform);
+  }
+
   // --- poses --------------------------------------------------------------------
 
   static btTransform pose(const ShapeDesc& d) {
@@ -591,7 +615,22 @@ struct PhysicsWorld::Impl {
     dynamics.getBroadphase()->aabbTest(lo, hi, waker);
   }
 
-  void box_proxy(btCollisionObject* o) { trigger_broadphase.place(*o); }
+  // Every move of a proxy comes here: a new pose or parent, a body taking
+  // over a static collider. So its kin is brought up to date here too.
+  void box_proxy(btCollisionObject* o) {
+    trigger_broadphase.place(*o);
+    auto& p = *static_cast<TriggerProxy*>(o->getBroadphaseHandle());
+    note_kin(*static_cast<const ColliderEntry*>(o->getUserPointer()), p.kin);
+  }
+
+  static void note_kin(const ColliderEntry& e, Kin& kin) {
+    kin.parent = kin.transform->parent();
+    int depth = 0;
+    for (const Transform* t = kin.parent; t; t = t->parent()) ++depth;
+    kin.depth = depth;
+    kin.body = e.body;
+    kin.layer = e.layer;
+  }
 
   // A proxy joins the trigger world under its entry's id, in the triggers'
   // tree or the shadows'.
@@ -601,6 +640,9 @@ struct PhysicsWorld::Impl {
                                 e.trigger ? detail::TriggerBroadphase::kTriggerGroup
                                           : int(btBroadphaseProxy::DefaultFilter),
                                 btBroadphaseProxy::AllFilter);
+    auto& p = *static_cast<TriggerProxy*>(e.proxy->getBroadphaseHandle());
+    p.kin.transform = &e.object().transform();
+    note_kin(e, p.kin);
   }
 
   // Only a proxy in the world: Bullet looks for any other through its whole list.
@@ -1433,8 +1475,7 @@ struct PhysicsWorld::Impl {
       bool in = false;
       if (!recall_overlap(p.word, pa, pb, in)) {
         in = TestAabbAgainstAabb2(pa.m_aabbMin, pa.m_aabbMax, pb.m_aabbMin, pb.m_aabbMax) &&
-             pair_reportable(*static_cast<const ColliderEntry*>(pa.owner),
-                             *static_cast<const ColliderEntry*>(pb.owner)) &&
+             kin_reportable(pa, pb) &&
              shapes_overlap(pa, pb, *static_cast<ColliderEntry*>(pa.owner),
                             *static_cast<ColliderEntry*>(pb.owner));
         remember_overlap(p.word, pa, pb, in);

@@ -30,7 +30,13 @@
 
 class btCollisionObject;
 
+namespace engine {
+class Transform;
+}
+
 namespace engine::detail {
+
+struct BodyEntry;
 
 class TriggerBroadphase : public btBroadphaseInterface {
  public:
@@ -39,30 +45,47 @@ class TriggerBroadphase : public btBroadphaseInterface {
   // names its pairs) is the collision object's second user index.
   static constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
 
+  // What the caller's rules for a pair read of one side: its object's
+  // transform, that transform's parent and its depth below the root, the
+  // body it moves with and its layer. The caller keeps it true: it fills it
+  // when the proxy comes in and whenever it places the proxy, and whatever
+  // changes these either places the proxy or puts it back.
+  struct Kin {
+    const Transform* transform = nullptr;
+    const Transform* parent = nullptr;
+    const BodyEntry* body = nullptr;
+    int depth = 0;
+    int layer = 0;
+  };
+
   // What the pair walk and its caller read of every proxy fills its first
   // two cache lines, so the collision object is not fetched: its box in the
   // first, and in the second what settles a still pair (its leaf's box,
-  // whether it is out, its count of moves, owner and the caller's word). A
-  // proxy starts on a line of its own. Bullet's proxy brings
-  // its own allocator, which aligns to 16 bytes and would override the
-  // alignment asked for here, so the proxy has its own.
+  // whether it is out, its count of moves, owner and the caller's word).
+  // What a pair whose boxes meet is judged on comes in the third: the
+  // shape's own box and the kin. A proxy starts on a line of its own.
+  // Bullet's proxy brings its own allocator, which aligns to 16 bytes and
+  // would override the alignment asked for here, so the proxy has its own.
   struct alignas(64) Proxy : btBroadphaseProxy {
     static void* operator new(std::size_t size) { return btAlignedAlloc(size, alignof(Proxy)); }
     static void operator delete(void* p) { btAlignedFree(p); }
 
-    btDbvtVolume leaf_box;  // the widened box of its leaf
-    btDbvtNode* leaf = nullptr;
-    bool trigger = false;
-    bool out = false;         // taken out; kept until the pairs naming it are gone
-    bool moved = false;       // its leaf changed since the last walk
-    bool fresh = true;        // came in since the last walk
+    // Bullet's part ends a few words short of the first line's end.
     std::uint32_t moves = 0;  // raised by every place()
     void* owner = nullptr;    // the collision object's user pointer as it came in
-    std::uint64_t word = 0;   // the caller's, zero in a new proxy
-    btDbvtVolume passed_box;  // the leaf's box at the last walk
+    btDbvtVolume leaf_box;    // the widened box of its leaf
+    btDbvtNode* leaf = nullptr;
+    std::uint64_t word = 0;  // the caller's, zero in a new proxy
+    bool trigger = false;
+    bool out = false;    // taken out; kept until the pairs naming it are gone
+    bool moved = false;  // its leaf changed since the last walk
+    bool fresh = true;   // came in since the last walk
     // The shape's own box where it stands, as Bullet's shape gives it, for
-    // the caller's exact tests.
-    btVector3 shape_min, shape_max;
+    // the caller's exact tests; it starts the third line.
+    alignas(64) btVector3 shape_min;
+    btVector3 shape_max;
+    Kin kin;
+    btDbvtVolume passed_box;  // the leaf's box at the last walk
   };
 
   struct Pair {

@@ -200,7 +200,27 @@ INSTANTIATE_TEST_SUITE_P(
             [](engine::GameObject&, engine::GameObject& volume, engine::GameObject& wall) {
               volume.transform().set_parent(&wall.transform());
             },
-            false}),
+            false},
+        StillPairChange{
+            "WallHungUnderTheVolume",
+            [](engine::GameObject&, engine::GameObject& volume, engine::GameObject& wall) {
+              wall.transform().set_parent(&volume.transform());
+            },
+            false},
+        // The volume itself keeps its parent; the wall now stands two levels above it.
+        StillPairChange{
+            "GuardHungUnderTheWall",
+            [](engine::GameObject& guard, engine::GameObject&, engine::GameObject& wall) {
+              guard.transform().set_parent(&wall.transform());
+            },
+            false},
+        // Side by side under the guard: one hierarchy, but neither above the other.
+        StillPairChange{
+            "WallHungBesideTheVolume",
+            [](engine::GameObject& guard, engine::GameObject&, engine::GameObject& wall) {
+              wall.transform().set_parent(&guard.transform());
+            },
+            true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A sight volume and a crate beside it on one still cart meet step after
