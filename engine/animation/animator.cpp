@@ -36,7 +36,9 @@ void Animator::set_controller(std::shared_ptr<const AnimatorController> controll
 void Animator::reset_from_controller() {
   ++epoch_;
   params_.clear();
-  layers_.clear();
+  first_run_ = LayerRun{};
+  more_runs_.clear();
+  layer_count_ = 0;
   warned_.clear();
   if (!controller_) return;
   for (const ParameterDef& d : controller_->parameters) {
@@ -46,10 +48,11 @@ void Animator::reset_from_controller() {
     p.b = d.default_value != 0;
     params_.push_back(std::move(p));
   }
-  layers_.resize(controller_->layers.size());
-  for (std::size_t i = 0; i < layers_.size(); ++i) {
-    layers_[i].weight = i == 0 ? 1.0f : controller_->layers[i].weight;
-    enter(static_cast<int>(i), controller_->layers[i].default_index, 0);
+  layer_count_ = static_cast<int>(controller_->layers.size());
+  if (layer_count_ > 1) more_runs_.resize(layer_count_ - 1);
+  for (int i = 0; i < layer_count_; ++i) {
+    run_of(i).weight = i == 0 ? 1.0f : controller_->layers[i].weight;
+    enter(i, controller_->layers[i].default_index, 0);
   }
 }
 
@@ -131,7 +134,7 @@ int Animator::times_triggered(std::string_view name) const {
 // --- states -------------------------------------------------------------------
 
 void Animator::enter(int layer, int state, float normalized_time) {
-  LayerRun& run = layers_[layer];
+  LayerRun& run = run_of(layer);
   const StateDef& s = controller_->layers[layer].states[state];
   run.state = state;
   run.time = static_cast<double>(normalized_time) * s.length;
@@ -148,7 +151,7 @@ void Animator::play(std::string_view state, int layer, float normalized_time) {
     int s = controller_->state_index(l, state);
     if (s < 0) continue;
     if (normalized_time == kKeepTime) {
-      if (layers_[l].state != s) enter(l, s, 0);
+      if (run_of(l).state != s) enter(l, s, 0);
     } else {
       enter(l, s, normalized_time < 0 ? 0 : normalized_time);
     }
@@ -165,18 +168,18 @@ void Animator::cross_fade(std::string_view state, float /*duration*/, int layer,
 
 AnimatorStateInfo Animator::current_state(int layer) const {
   AnimatorStateInfo info;
-  if (layer < 0 || layer >= layer_count() || layers_[layer].state < 0) return info;
-  const StateDef& s = controller_->layers[layer].states[layers_[layer].state];
+  if (layer < 0 || layer >= layer_count() || run_of(layer).state < 0) return info;
+  const StateDef& s = controller_->layers[layer].states[run_of(layer).state];
   info.name = s.name;
   info.length = s.length;
   info.loop = s.loop;
-  info.normalized_time = static_cast<float>(layers_[layer].time / s.length);
+  info.normalized_time = static_cast<float>(run_of(layer).time / s.length);
   return info;
 }
 
 bool Animator::is_in_state(std::string_view name, int layer) const {
-  if (layer < 0 || layer >= layer_count() || layers_[layer].state < 0) return false;
-  return controller_->state_index(layer, name) == layers_[layer].state;
+  if (layer < 0 || layer >= layer_count() || run_of(layer).state < 0) return false;
+  return controller_->state_index(layer, name) == run_of(layer).state;
 }
 
 int Animator::layer_index(std::string_view name) const {
@@ -184,12 +187,12 @@ int Animator::layer_index(std::string_view name) const {
 }
 
 float Animator::layer_weight(int layer) const {
-  return layer >= 0 && layer < layer_count() ? layers_[layer].weight : 0.0f;
+  return layer >= 0 && layer < layer_count() ? run_of(layer).weight : 0.0f;
 }
 
 void Animator::set_layer_weight(int layer, float weight) {
   // The base layer always counts fully, as in the editor.
-  if (layer > 0 && layer < layer_count()) layers_[layer].weight = mathf::clamp01(weight);
+  if (layer > 0 && layer < layer_count()) run_of(layer).weight = mathf::clamp01(weight);
 }
 
 // --- lifecycle ----------------------------------------------------------------
@@ -228,7 +231,7 @@ bool Animator::conditions_hold(const Transition& t) const {
 
 bool Animator::exit_time_reached(const Transition& t, int layer) const {
   if (!(t.exit_time >= 0)) return true;
-  const LayerRun& run = layers_[layer];
+  const LayerRun& run = run_of(layer);
   const StateDef& s = controller_->layers[layer].states[run.state];
   double len = s.length;
   double nt = run.time / len;
@@ -249,7 +252,7 @@ void Animator::take(int layer, const Transition& t) {
 }
 
 void Animator::check_transitions(int layer) {
-  LayerRun& run = layers_[layer];
+  LayerRun& run = run_of(layer);
   // Most frames change no parameter: a state whose transitions all failed on
   // their conditions then fails them again.
   if (run.quiet && run.quiet_generation == run.generation && run.quiet_params == params_version_)
@@ -302,7 +305,7 @@ void Animator::dispatch(const AnimationEventDef& e) {
 // Moves the layer's clock on and fires the events passed on the way. Answers
 // false when an event changed the controller, so the frame must stop here.
 bool Animator::advance(int layer, double clip_dt) {
-  LayerRun& run = layers_[layer];
+  LayerRun& run = run_of(layer);
   const StateDef& s = controller_->layers[layer].states[run.state];
   double from = run.time;
   double to = from + (clip_dt > 0 ? clip_dt : 0);
@@ -310,7 +313,7 @@ bool Animator::advance(int layer, double clip_dt) {
   run.prev_time = from;
   run.time = to;
   run.fresh = false;
-  if (s.events.empty() || layers_[layer].weight <= 0) return true;
+  if (s.events.empty() || run_of(layer).weight <= 0) return true;
 
   const std::uint32_t generation = run.generation;
   const std::uint32_t epoch = epoch_;
@@ -321,7 +324,7 @@ bool Animator::advance(int layer, double clip_dt) {
       if (!after_lo || t > hi + kTimeEpsilon) continue;
       dispatch(e);
       // An event that switched the state or the controller ends this clip's events.
-      if (epoch_ != epoch || layers_[layer].generation != generation) return false;
+      if (epoch_ != epoch || run_of(layer).generation != generation) return false;
     }
     return true;
   };
@@ -349,15 +352,15 @@ void Animator::evaluate(float dt) {
   const std::uint32_t epoch = epoch_;
   for (int l = 0; l < layer_count(); ++l) {
     check_transitions(l);
-    const StateDef& s = controller_->layers[l].states[layers_[l].state];
+    const StateDef& s = controller_->layers[l].states[run_of(l).state];
     if (!advance(l, static_cast<double>(dt) * speed_ * s.speed) || epoch_ != epoch) return;
   }
   move_by_root_motion(dt);
 }
 
 void Animator::move_by_root_motion(float dt) {
-  if (!apply_root_motion_ || layers_.empty()) return;
-  const StateDef& s = controller_->layers[0].states[layers_[0].state];
+  if (!apply_root_motion_ || layer_count_ == 0) return;
+  const StateDef& s = controller_->layers[0].states[first_run_.state];
   if (!s.has_root_motion) return;
   const RootMotionDef& r = s.root_motion;
   auto value = [&](int index) {

@@ -74,7 +74,7 @@ class Animator : public Behaviour<Animator> {
                   float normalized_time = 0);
   AnimatorStateInfo current_state(int layer = 0) const;
   bool is_in_state(std::string_view name, int layer = 0) const;
-  int layer_count() const { return static_cast<int>(layers_.size()); }
+  int layer_count() const { return layer_count_; }
   int layer_index(std::string_view name) const;
   float layer_weight(int layer) const;
   void set_layer_weight(int layer, float weight);
@@ -121,18 +121,24 @@ class Animator : public Behaviour<Animator> {
     int fired = 0;
   };
   struct LayerRun {
-    int state = -1;
     double time = 0;  // seconds since the state began, on the clip's clock
     double prev_time = 0;
-    bool fresh = true;  // the next step also fires events at its start time
+    int state = -1;
     float weight = 1;
     std::uint32_t generation = 0;  // bumped on every state change
+    bool fresh = true;             // the next step also fires events at its start time
     // The last check found that no transition can be taken before a
     // parameter changes or the state does: none waits on an exit time.
     bool quiet = false;
     std::uint32_t quiet_generation = 0;
     std::uint64_t quiet_params = 0;
   };
+  // The base layer's run lives in the animator itself, beside what the step
+  // reads; the others follow in more_runs_.
+  LayerRun& run_of(int layer) { return layer == 0 ? first_run_ : more_runs_[layer - 1]; }
+  const LayerRun& run_of(int layer) const {
+    return layer == 0 ? first_run_ : more_runs_[layer - 1];
+  }
 
   Param* find(std::string_view name, ParameterType wanted, bool create);
   const Param* find(std::string_view name) const;
@@ -157,13 +163,15 @@ class Animator : public Behaviour<Animator> {
   // What every frame's step reads and writes comes first, side by side, so a
   // crowd's step touches few cache lines per animator.
   std::shared_ptr<const AnimatorController> controller_;
-  std::vector<LayerRun> layers_;
+  LayerRun first_run_;
   std::uint64_t params_version_ = 0;  // bumped when a parameter's value changes
   float speed_ = 1;
   std::uint32_t epoch_ = 0;  // bumped when the controller changes
-  Vec3 root_motion_delta_;
+  int layer_count_ = 0;
   bool apply_root_motion_ = false;
+  Vec3 root_motion_delta_;
   std::vector<Param> params_;
+  std::vector<LayerRun> more_runs_;
   RootMotionBody body_;
   std::string controller_path_;
   mutable std::set<std::string, std::less<>> warned_;

@@ -7,20 +7,17 @@
 namespace engine {
 
 namespace detail {
+// The table as lookups read it: every handle read goes through here, and
+// these plain words need no check that the table below has been made yet.
+// Both are set again whenever the table grows.
+const ObjectSlot* g_slots = nullptr;
+std::uint32_t g_slot_count = 0;
+
 namespace {
-struct Slot {
-  GameObject* object = nullptr;
-  std::uint32_t generation = 1;
-};
-std::vector<Slot>& table() {
-  static std::vector<Slot> t(1);  // index 0 is never used
+std::vector<ObjectSlot>& table() {
+  static std::vector<ObjectSlot> t(1);  // index 0 is never used
   return t;
 }
-// The table as lookups read it: every handle read goes through here, and
-// these plain words need no check that the table above has been made yet.
-// Both are set again whenever the table grows.
-const Slot* g_slots = nullptr;
-std::uint32_t g_slot_count = 0;
 std::vector<std::uint32_t>& free_slots() {
   static std::vector<std::uint32_t> f;
   return f;
@@ -54,13 +51,18 @@ void unregister_object(ObjectId id) {
 
 GameObject* lookup_object(ObjectId id) {
   if (id.index == 0 || id.index >= g_slot_count) return nullptr;
-  const Slot& s = g_slots[id.index];
+  const ObjectSlot& s = g_slots[id.index];
   return s.generation == id.generation ? s.object : nullptr;
 }
 
 Component* lookup_component(ObjectId id, int slot) {
   GameObject* g = lookup_object(id);
   return g ? g->component_at(slot) : nullptr;
+}
+
+void components_freed(ObjectId id) {
+  auto& t = table();
+  if (id.index < t.size() && t[id.index].generation == id.generation) ++t[id.index].frees;
 }
 
 ObjectId id_of(const GameObject* g) {
@@ -84,7 +86,7 @@ void set_remap(const std::unordered_map<std::uint64_t, ObjectId>* m) {
 }  // namespace detail
 
 GameObject::GameObject(World& world, std::string name)
-    : world_(&world), name_(std::move(name)), transform_(*this) {
+    : world_(&world), transform_(*this), name_(std::move(name)) {
   id_ = detail::register_object(this);
 }
 

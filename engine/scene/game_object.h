@@ -155,7 +155,8 @@ class GameObject {
   mutable std::vector<Lookup> lookups_;
 
   // With the lookups above, what the frame passes read of every object sits
-  // in its first cache line.
+  // in its first cache line, and the transform, which the frame moves and
+  // reads, follows it at once; the names, read by searches, come last.
   World* world_;
   ObjectId id_;
   std::uint64_t creation_ = 0;
@@ -165,11 +166,11 @@ class GameObject {
   bool template_ = false;
   bool persistent_ = false;
   bool destroy_pending_ = false;
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
   std::string name_;
   std::string tag_ = "Untagged";
   std::string scene_;
-  Transform transform_;
-  std::vector<std::unique_ptr<Component>> components_;
 };
 
 }  // namespace engine

@@ -132,13 +132,23 @@ int Transform::sibling_index() const {
   return static_cast<int>(it - parent_->children_.begin());
 }
 
-void Transform::mark_stale() {
+void Transform::touch() {
+  if (stale_) return;
+  World* world = nullptr;
+  mark_stale(world);
+}
+
+void Transform::mark_stale(World*& world) {
   stale_ = true;
   // A fresh transform was read since its last change, so this is the first
   // change the physics has not heard of.
-  list_watch();
+  if (watch_ && !watch_listed_) {
+    if (!world) world = &owner_->world();
+    watch_listed_ = true;
+    world->note_moved(watch_);
+  }
   for (Transform* c : children_)
-    if (!c->stale_) c->mark_stale();
+    if (!c->stale_) c->mark_stale(world);
 }
 
 void Transform::list_watch() {

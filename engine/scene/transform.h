@@ -9,6 +9,7 @@
 namespace engine {
 
 class GameObject;
+class World;
 
 enum class Space { Self, World };
 
@@ -101,30 +102,32 @@ class Transform {
 
  private:
   friend class World;
-  void touch() {
-    if (!stale_) mark_stale();
-  }
+  void touch();
   // The world pose is kept until this transform or an ancestor changes. A
   // stale transform has only stale descendants, so marking stops at the first
   // one already marked and a read refreshes only the stale part of the chain,
   // with the same float operations in the same order as a walk to the root.
-  void mark_stale();
+  // `world` is the owners' (a tree lives in one world), read from the first
+  // owner that lists a watch and passed on, so the others' owners stay unread.
+  void mark_stale(World*& world);
   void refresh() const;
 
-  GameObject* owner_;
-  Transform* parent_ = nullptr;
+  // What marking reads comes first, side by side (the flags, the watch and
+  // the children), then the poses a refresh reads and writes.
+  mutable bool stale_ = true;
+  bool watch_listed_ = false;
+  std::uint32_t watch_ = 0;
   std::vector<Transform*> children_;
+  Transform* parent_ = nullptr;
+  GameObject* owner_;
   Vec3 local_position_;
   Quat local_rotation_;
   Vec3 local_scale_ = Vec3::one();
-  mutable bool stale_ = true;
   mutable Vec3 world_position_;
   mutable Quat world_rotation_;
   // Counts the refreshes: each follows a change here or above, so the count
   // moves with every change and never comes back to an earlier value.
   mutable std::uint64_t world_version_ = 0;
-  std::uint32_t watch_ = 0;
-  bool watch_listed_ = false;
 };
 
 }  // namespace engine

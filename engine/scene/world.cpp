@@ -107,6 +107,7 @@ World::~World() {
     for (auto it = list->rbegin(); it != list->rend(); ++it)
       while (!(*it)->components_.empty()) {
         (*it)->forget_lookups();
+        detail::components_freed((*it)->id());
         (*it)->components_.pop_back();
       }
   by_type_.clear();
@@ -1059,6 +1060,7 @@ void World::process_destroys() {
       GameObject& owner = c->game_object();
       if (!owner.template_) by_type_.freeing(*c);
       owner.forget_lookups();
+      detail::components_freed(owner.id());
       owner.components_[slot].reset();
       owner.forget_lookups();
       structure_changed(true);
@@ -1122,6 +1124,17 @@ void World::destroy_now(GameObject& root) {
       for (const auto& c : o->components_)
         if (c) by_type_.freeing(*c);
     o->forget_lookups();
+    // Freed in slot order, each still in its slot while its destructor runs
+    // and emptied after, as the list's own clear does; the slot's count
+    // moves before each and after the last, so no handle keeps one of them.
+    for (auto& c : o->components_) {
+      detail::components_freed(o->id());
+      if (Component* dying = c.get()) {
+        c.get_deleter()(dying);
+        static_cast<void>(c.release());
+      }
+    }
+    detail::components_freed(o->id());
     o->components_.clear();
     o->forget_lookups();
     o->transform_.children_.clear();

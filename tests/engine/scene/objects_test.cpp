@@ -41,6 +41,62 @@ TEST_F(ObjectsTest, HandlesReadEmptyOnceTheTargetIsGone) {
   EXPECT_FALSE(rh);
 }
 
+// A handle to a component keeps what it found between reads; whatever frees
+// components of a living object, or copies the handle onto a copied tree,
+// must make it look again.
+struct Pointer : engine::Behaviour<Pointer> {
+  Ref<Health> health;  // a component of the same object
+  bool* saw_empty = nullptr;
+  ~Pointer() override {
+    if (saw_empty) *saw_empty = !health;
+  }
+};
+
+TEST_F(ObjectsTest, ComponentHandlesLookAgainOnceComponentsOfALiveObjectAreFreed) {
+  GameObject* g = make("guard");
+  Health* first = g->add<Health>();
+  Health* second = g->add<Health>();
+  Ref<Health> to_first(first);
+  Ref<Health> to_second(second);
+  for (int read = 0; read < 2; ++read) {
+    EXPECT_EQ(to_first.get(), first);
+    EXPECT_EQ(to_second.get(), second);
+  }
+  world.destroy(first);
+  EXPECT_EQ(to_first.get(), first);  // still there in the frame that destroyed it
+  frames(1);
+  EXPECT_EQ(to_first.get(), nullptr);
+  EXPECT_EQ(to_second.get(), second) << "a sibling's handle finds its own again";
+  Health* third = g->add<Health>();
+  EXPECT_EQ(to_first.get(), nullptr) << "a later component takes no freed slot";
+  EXPECT_EQ(Ref<Health>(third).get(), third);
+
+  // A copied template's handles point at the copy's components, even when
+  // the template's own handle was read first.
+  GameObject* t = world.create_template("Guard");
+  Health* th = t->add<Health>();
+  auto* tp = t->add<Pointer>();
+  tp->health = th;
+  EXPECT_EQ(tp->health.get(), th);
+  GameObject* copy = world.instantiate(*t, {1, 0, 0}, engine::Quat::identity());
+  ASSERT_NE(copy->get<Pointer>(), nullptr);
+  EXPECT_EQ(copy->get<Pointer>()->health.get(), copy->get<Health>());
+  EXPECT_NE(copy->get<Pointer>()->health.get(), th);
+
+  // A whole object's components freed at once, the object still in its
+  // slot: a handle read on the way out finds nothing.
+  bool saw_empty = false;
+  GameObject* h = make("holder");
+  Health* held = h->add<Health>();  // freed before the pointer after it
+  auto* pointer = h->add<Pointer>();
+  pointer->health = held;
+  pointer->saw_empty = &saw_empty;
+  EXPECT_TRUE(pointer->health);
+  world.destroy(h);
+  frames(1);
+  EXPECT_TRUE(saw_empty);
+}
+
 TEST_F(ObjectsTest, ATemplateCopiesItsTreeAndPointsInnerHandlesAtTheCopy) {
   GameObject* home = make("home");
   GameObject* t = world.create_template("Guard");
