@@ -72,7 +72,8 @@ struct BodyEntry;
 
 // What the trigger pass and the sync read of every entry they meet shares
 // the first cache line; the shape follows, its own fields first and its
-// world pose in the next line; what only a rebuild reads comes last.
+// world pose in the next line; what only a rebuild reads follows, and a
+// body's solid keeps its place on the body in a line of its own at the end.
 struct alignas(64) ColliderEntry {
   Collider* collider = nullptr;
   std::uint32_t id = 0;  // registration number; pairs name entries by it
@@ -94,6 +95,10 @@ struct alignas(64) ColliderEntry {
   // world's structure version `heard_at` (see Impl::takes).
   std::uint64_t heard_at = 0;
   std::uint16_t heard = 0;
+  // A solid's place in its body's compound, as Bullet holds it (valid while
+  // `child` is set): what a move compares against, kept here so that the
+  // compound is read only when the solid moved against its body.
+  btTransform child_pose = btTransform::getIdentity();
 
   GameObject& object() const { return collider->game_object(); }
 };
@@ -129,7 +134,8 @@ struct alignas(64) BodyEntry {
   Vec3 com;                   // centre of mass, local to the object
   Vec3 angular_acceleration;  // torque given as acceleration, applied at the next step
   float drag = -1, angular_drag = -1, damping_dt = 0;
-  bool leaving = false;  // lost a solid as it goes out: taken out unrebuilt
+  bool leaving = false;                  // lost a solid as it goes out: taken out unrebuilt
+  const Transform* transform = nullptr;  // its object's, where its frame is read
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btSphereShape> placeholder;  // a body without solids still needs a shape
   std::vector<ColliderEntry*> solids;          // compound children, in order
@@ -139,6 +145,24 @@ struct alignas(64) BodyEntry {
   bool dynamic() const { return !kinematic && !solids.empty(); }
 };
 static_assert(offsetof(BodyEntry, still_dt) <= 64, "the fields read of every body fill one line");
+
+// Asks for the lines of a Bullet object that a move reads and writes: its
+// pose, its broadphase handle and shape, and the update revision a new pose
+// raises; a body's box also reads its flags and type. The fields are named,
+// so the lines follow Bullet's layout and the rest is not fetched.
+struct PlacedLines : btCollisionObject {
+  static void moved(const btCollisionObject& o) {
+    engine::prefetch(&o.getWorldTransform(), sizeof(btTransform));
+    engine::prefetch(&(o.*(&PlacedLines::m_broadphaseHandle)),
+                     sizeof(btBroadphaseProxy*) + sizeof(btCollisionShape*));
+    engine::prefetch(&(o.*(&PlacedLines::m_updateRevision)));
+  }
+  static void boxed(const btCollisionObject& o) {
+    moved(o);
+    engine::prefetch(&(o.*(&PlacedLines::m_collisionFlags)));
+    engine::prefetch(&(o.*(&PlacedLines::m_internalType)));
+  }
+};
 
 // The solid world. Bullet's step recomputes the box of every active object,
 // kinematic bodies included (they never sleep), though the sync has just set
@@ -170,14 +194,22 @@ class SolidWorld : public btDiscreteDynamicsWorld {
   const std::vector<std::unique_ptr<BodyEntry>>* bodies = nullptr;
 
   void saveKinematicState(btScalar dt) override {
-    // Each body costs its entry and a good part of Bullet's body, far apart
-    // in memory: the bodies a few on are asked for first.
+    // Each body costs its entry and a part of Bullet's body, far apart in
+    // memory: the bodies a few on are asked for first. Of Bullet's body the
+    // check reads the poses, flags and activation at its front and the
+    // velocities further on; the save reads the motion state a little after.
     constexpr std::size_t kAhead = 4;
+    constexpr std::size_t kFront = 4 * 64;       // to the flags and activation state
+    constexpr std::size_t kVelocities = 3 * 64;  // from the velocity to the motion state
     const std::size_t n = bodies->size();
     const std::size_t ahead = prefetch_bound(n);
     for (std::size_t i = 0; i < n; ++i) {
       if (i + 2 * kAhead < ahead) prefetch((*bodies)[i + 2 * kAhead].get(), 192);
-      if (i + kAhead < ahead) prefetch((*bodies)[i + kAhead]->body.get(), sizeof(btRigidBody));
+      if (i + kAhead < ahead) {
+        const btRigidBody* next = (*bodies)[i + kAhead]->body.get();
+        prefetch(next, kFront);
+        prefetch(&next->getLinearVelocity(), kVelocities);
+      }
       BodyEntry* b = (*bodies)[i].get();
       if (!b->in_world) continue;
       btRigidBody& body = *b->body;
@@ -314,9 +346,9 @@ struct PhysicsWorld::Impl {
   // entry up to date outside the walk (a body writing its pose back, a body
   // switched on) refreshes the record too.
   enum class Reader : std::uint8_t { Box, Sphere, Capsule, Described };
-  struct Record {
+  struct alignas(64) Record {
     const Collider* collider = nullptr;  // null: a slot left by a collider taken out
-    const Transform* transform = nullptr;
+    Transform* transform = nullptr;
     std::uint64_t version = 0;  // the transform's, as the entry was last placed
     Vec3 center;
     Vec3 dims;  // box: size; sphere: radius; capsule: radius, height, axis
@@ -554,7 +586,7 @@ struct PhysicsWorld::Impl {
   }
 
   static btTransform frame_of(const BodyEntry& b) {
-    const Transform& t = b.rb->game_object().transform();
+    const Transform& t = *b.transform;
     return btTransform(bt(t.rotation()), bt(t.transform_point(b.com)));
   }
 
@@ -759,12 +791,12 @@ struct PhysicsWorld::Impl {
     if (e.body && !e.trigger && e.child >= 0 && e.body->compound) {
       // A solid that moved against its body (a hand's hit box): move the child.
       btTransform rel = frame_of(*e.body).inverse() * p;
-      const btTransform& old = e.body->compound->getChildTransform(e.child);
-      if (!is_identity(old.inverse() * rel)) {
+      if (!is_identity(e.child_pose.inverse() * rel)) {
         if (e.body->single) {
           rebuild_body(*e.body);
         } else {
           e.body->compound->updateChildTransform(e.child, rel, true);
+          e.child_pose = e.body->compound->getChildTransform(e.child);
           if (e.body->in_world) dynamics.box_body(*e.body);
         }
       }
@@ -840,6 +872,7 @@ struct PhysicsWorld::Impl {
     for (std::size_t i = 0; i < b.solids.size(); ++i) {
       b.solids[i]->child = static_cast<int>(i);
       compound->addChildShape(inv * pose(b.solids[i]->desc), b.solids[i]->shape.get());
+      b.solids[i]->child_pose = compound->getChildTransform(static_cast<int>(i));
     }
     if (b.solids.empty()) {
       if (!b.placeholder) b.placeholder = std::make_unique<btSphereShape>(0.05f);
@@ -1022,11 +1055,20 @@ struct PhysicsWorld::Impl {
       if (i + kAhead < bodies_ahead) {
         const BodyEntry& a = *bodies[i + kAhead];
         prefetch(a.rb, 128);
-        prefetch(a.body.get(), 256);
-        prefetch(a.compound.get(), 128);
+        detail::PlacedLines::boxed(*a.body);
       }
-      if (i + kAhead / 2 < bodies_ahead)
-        prefetch(&bodies[i + kAhead / 2]->rb->game_object().transform(), sizeof(Transform));
+      if (i + kAhead / 2 < bodies_ahead) {
+        const BodyEntry& a = *bodies[i + kAhead / 2];
+        prefetch(&a.rb->game_object().transform(), sizeof(Transform));
+        prefetch(a.body->getCollisionShape(), 128);
+        prefetch(a.body->getBroadphaseHandle(), sizeof(btDbvtProxy));
+      }
+      if (i + 1 < bodies_ahead) {
+        // The leaf of the solid world's tree the box is tested against.
+        const auto* proxy =
+            static_cast<const btDbvtProxy*>(bodies[i + 1]->body->getBroadphaseHandle());
+        if (proxy) prefetch(proxy->leaf, sizeof(btDbvtNode));
+      }
       sync_body(*bodies[i]);
     }
     hold_hinges();
@@ -1034,9 +1076,9 @@ struct PhysicsWorld::Impl {
     // Taken before the visits: a change made while they run is heard next time.
     moved.clear();
     moved.swap(owner.world_.moved_watches());
-    for (std::uint32_t id : moved)
-      if (Transform* t = watches[id].transform) t->watch_taken();
     if (every || detail::shape_edits != seen_edits) {
+      for (std::uint32_t id : moved)
+        if (Transform* t = watches[id].transform) t->watch_taken();
       seen_edits = detail::shape_edits;
       for (Record& r : records) {
         visit(r);
@@ -1062,8 +1104,17 @@ struct PhysicsWorld::Impl {
       e->due = true;
       due.push_back(e);
     };
-    for (std::uint32_t id : moved)
-      for (ColliderEntry* e : watches[id].entries) list(e);
+    // Each listing reads a watch, its list and the entries on it, scattered:
+    // those of the watches a few on are asked for first.
+    const std::size_t m = moved.size();
+    const std::size_t moved_ahead = prefetch_bound(m);
+    for (std::size_t i = 0; i < m; ++i) {
+      if (i + 2 * kAhead < moved_ahead) prefetch(&watches[moved[i + 2 * kAhead]]);
+      if (i + kAhead < moved_ahead) prefetch(watches[moved[i + kAhead]].entries.data());
+      if (i + kAhead / 2 < moved_ahead)
+        for (const ColliderEntry* e : watches[moved[i + kAhead / 2]].entries) prefetch(e);
+      for (ColliderEntry* e : watches[moved[i]].entries) list(e);
+    }
     for (ColliderEntry* e : described) list(e);
     std::sort(due.begin(), due.end(),
               [](const ColliderEntry* a, const ColliderEntry* b) { return a->record < b->record; });
@@ -1082,6 +1133,10 @@ struct PhysicsWorld::Impl {
       ColliderEntry* e = due[i];
       e->due = false;
       Record& r = records[e->record];
+      // The sync took the world's list of moved transforms: this one may be
+      // listed again. Every watched transform on that list has an entry here,
+      // and nothing the visits do moves a transform.
+      r.transform->watch_taken();
       if (r.exact) {
         visit_moved(r);
       } else {
@@ -1100,34 +1155,33 @@ struct PhysicsWorld::Impl {
     return e.body && !e.trigger && e.child >= 0 && !e.body->single;
   }
   // What a visit of a moved collider reads beyond its entry's first line:
-  // its record and its body's entry first; then its transform, the rest of
-  // its entry, its proxy and what its body's frame is read from.
+  // its record, its body's entry and its place on the body first; then its
+  // transform, the line of its entry that holds its pose, and its proxy.
   void prefetch_due(const ColliderEntry& e) const {
     prefetch(&records[e.record], sizeof(Record));
     // Its body's own fields are not read yet: they are still on their way.
-    if (e.body && !e.trigger && e.child >= 0)
+    if (e.body && !e.trigger && e.child >= 0) {
       prefetch(e.body, offsetof(BodyEntry, compound) + sizeof(void*));
+      prefetch(&e.child_pose, sizeof(btTransform));
+    }
   }
   static void prefetch_visit(const ColliderEntry& e, const Record& r) {
     if (r.transform) prefetch(r.transform, sizeof(Transform));
-    prefetch(&e.desc.position, offsetof(ColliderEntry, heard_at) - offsetof(ColliderEntry, desc) -
-                                   offsetof(ShapeDesc, position));
-    if (e.proxy) prefetch(e.proxy.get(), 256);
-    if (moves_child(e)) {
-      prefetch(e.body->rb, 64);
-      prefetch(e.body->compound.get(), 64);
-    }
+    prefetch(&e.desc.position, sizeof(ShapeDesc) - offsetof(ShapeDesc, position));
+    if (e.proxy) detail::PlacedLines::moved(*e.proxy);
   }
-  // And what those point to: the object's layer, the proxy's shape and box,
-  // the body's transform and the child's place in the compound.
+  // And what those point to: the object's layer, the parent transform, the
+  // proxy's shape and box and the body's transform.
   static void prefetch_placed(const ColliderEntry& e, const Record& r) {
-    if (r.transform) prefetch(&r.transform->game_object());
-    if (e.shape) prefetch(e.shape.get(), 64);
-    if (e.proxy) prefetch(e.proxy->getBroadphaseHandle(), 128);
-    if (moves_child(e) && e.body->compound && e.child < e.body->compound->getNumChildShapes()) {
-      prefetch(&e.body->rb->game_object().transform(), sizeof(Transform));
-      prefetch(&e.body->compound->getChildTransform(e.child), sizeof(btTransform));
+    // The layer lies within the object's first 64 bytes, wherever they start.
+    if (r.transform) prefetch(&r.transform->game_object(), 64);
+    // A child's pose is worked out from its parent's.
+    if (r.transform && r.transform->parent()) prefetch(r.transform->parent(), sizeof(Transform));
+    if (e.proxy) {
+      prefetch(e.proxy->getCollisionShape(), 128);
+      prefetch(e.proxy->getBroadphaseHandle(), 128);
     }
+    if (moves_child(e)) prefetch(e.body->transform, sizeof(Transform));
   }
 
   // A visit when no collider field was assigned since the last sync: the
@@ -2052,6 +2106,7 @@ void PhysicsWorld::add_body(Rigidbody& rb) {
   auto b = std::make_unique<BodyEntry>();
   BodyEntry& ref = *b;
   ref.rb = &rb;
+  ref.transform = &rb.game_object().transform();
   rb.entry_ = &ref;
   rb.physics_ = this;
   impl_->bodies.push_back(std::move(b));

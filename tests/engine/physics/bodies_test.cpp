@@ -366,6 +366,42 @@ TEST(BodyHierarchy, ChildCollidersMoveWithTheParentBodyAndTearDownCleanly) {
   // The world goes with the body still on the parent: nothing may dangle.
 }
 
+// A hit box on a guard's hand moves on his body when the hand moves, and
+// moves back with it: each move is measured from where the body holds the
+// box at that moment, not from where it was built.
+TEST(BodyHierarchy, AChildSolidMovedAwayAndBackIsFoundWhereItIs) {
+  engine::World world;
+  engine::GameObject* guard = world.create("Guard");
+  guard->add<Rigidbody>()->is_kinematic = true;
+  auto* trunk = guard->add<engine::CapsuleCollider>();
+  trunk->center = {0, 1, 0};
+  engine::GameObject* hand = world.create("Hand", &guard->transform());
+  hand->transform().set_local_position({2, 1, 0});
+  auto* box = hand->add<engine::BoxCollider>();
+  box->size = {0.5f, 0.5f, 0.5f};
+  ASSERT_EQ(box->attached_rigidbody(), guard->get<Rigidbody>());
+  auto& physics = world.service<engine::PhysicsWorld>();
+  auto found_at = [&](Vec3 p) -> const engine::Collider* {
+    engine::RaycastHit hit;
+    if (!physics.raycast(p + Vec3(0, 3, 0), Vec3::down(), 5, hit)) return nullptr;
+    return hit.collider;
+  };
+  const Vec3 out{2, 1, 0}, across{-2, 1, 0};
+  world.step_frames(2);
+  EXPECT_EQ(found_at(out), box);
+  EXPECT_EQ(found_at(across), nullptr);
+  for (int round = 0; round < 2; ++round) {
+    hand->transform().set_local_position(across);
+    world.step_frames(2);
+    EXPECT_EQ(found_at(across), box) << round;
+    EXPECT_EQ(found_at(out), nullptr) << round;
+    hand->transform().set_local_position(out);
+    world.step_frames(2);
+    EXPECT_EQ(found_at(out), box) << round;
+    EXPECT_EQ(found_at(across), nullptr) << round;
+  }
+}
+
 }  // namespace
 
 namespace {
