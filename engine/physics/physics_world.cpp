@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -86,7 +87,6 @@ struct alignas(64) ColliderEntry {
   int child = -1;                            // its index in the body's compound (solids only)
   bool trigger = false;
   bool parked = false;       // switched off, its proxy kept out of the world (see Impl::parked)
-  bool due = false;          // listed for this sync's visit (see Impl::visit_due)
   std::uint32_t record = 0;  // its slot in Impl::records, or past it by the removals since
   ShapeDesc desc;            // the shape as last synced
   std::unique_ptr<btTriangleMesh> mesh;
@@ -374,7 +374,8 @@ struct PhysicsWorld::Impl {
   std::vector<Watch> watches{1};  // number 0 names no transform
   std::vector<std::uint32_t> free_watches;
   std::vector<ColliderEntry*> described;
-  std::vector<ColliderEntry*> due;               // this sync's visits, put in record order
+  std::vector<std::uint64_t> due_bits;           // a bit per record listed for this sync's visit
+  std::vector<std::uint32_t> due;                // this sync's visits: records, in order
   std::vector<std::uint32_t> moved;              // the world's list, taken
   std::uint64_t seen_edits = ~std::uint64_t{0};  // none seen: the first sync visits all
   std::size_t empty_slots = 0;  // colliders taken out since the last sync, their slots empty
@@ -1099,10 +1100,11 @@ struct PhysicsWorld::Impl {
   // The records that may have changed, in record order: the same updates in
   // the same order as a visit of every record.
   void visit_due() {
-    auto list = [this](ColliderEntry* e) {
-      if (e->due) return;
-      e->due = true;
-      due.push_back(e);
+    // A bit per record marks it listed, so the list comes out in record
+    // order, each record once, without a sort.
+    due_bits.assign((records.size() + 63) / 64, 0);
+    auto list = [this](const ColliderEntry* e) {
+      due_bits[e->record / 64] |= std::uint64_t{1} << (e->record % 64);
     };
     // Each listing reads a watch, its list and the entries on it, scattered:
     // those of the watches a few on are asked for first.
@@ -1113,26 +1115,25 @@ struct PhysicsWorld::Impl {
       if (i + kAhead < moved_ahead) prefetch(watches[moved[i + kAhead]].entries.data());
       if (i + kAhead / 2 < moved_ahead)
         for (const ColliderEntry* e : watches[moved[i + kAhead / 2]].entries) prefetch(e);
-      for (ColliderEntry* e : watches[moved[i]].entries) list(e);
+      for (const ColliderEntry* e : watches[moved[i]].entries) list(e);
     }
-    for (ColliderEntry* e : described) list(e);
-    std::sort(due.begin(), due.end(),
-              [](const ColliderEntry* a, const ColliderEntry* b) { return a->record < b->record; });
+    for (const ColliderEntry* e : described) list(e);
+    due.clear();
+    for (std::size_t w = 0; w < due_bits.size(); ++w)
+      for (std::uint64_t bits = due_bits[w]; bits; bits &= bits - 1)
+        due.push_back(static_cast<std::uint32_t>(w * 64 + std::countr_zero(bits)));
     // The list is known before the first visit, and each visit waits on
     // memory far more than it computes: what the visits a few places ahead
     // read is asked for now, the records first, then what they point to.
-    // The sort has just read each entry's first line. No collider field was
-    // assigned since the last sync (else every record is visited instead).
+    // The listing has just read each entry's first line. No collider field
+    // was assigned since the last sync (else every record is visited instead).
     const std::size_t n = due.size();
     const std::size_t ahead = prefetch_bound(n);
     for (std::size_t i = 0; i < n; ++i) {
-      if (i + 2 * kAhead < ahead) prefetch_due(*due[i + 2 * kAhead]);
-      if (i + kAhead < ahead) prefetch_visit(*due[i + kAhead], records[due[i + kAhead]->record]);
-      if (i + kAhead / 2 < ahead)
-        prefetch_placed(*due[i + kAhead / 2], records[due[i + kAhead / 2]->record]);
-      ColliderEntry* e = due[i];
-      e->due = false;
-      Record& r = records[e->record];
+      if (i + 2 * kAhead < ahead) prefetch(&records[due[i + 2 * kAhead]], sizeof(Record));
+      if (i + kAhead < ahead) prefetch_visit(records[due[i + kAhead]]);
+      if (i + kAhead / 2 < ahead) prefetch_placed(records[due[i + kAhead / 2]]);
+      Record& r = records[due[i]];
       // The sync took the world's list of moved transforms: this one may be
       // listed again. Every watched transform on that list has an entry here,
       // and nothing the visits do moves a transform.
@@ -1143,7 +1144,6 @@ struct PhysicsWorld::Impl {
         visit(r);
       }
     }
-    due.clear();
   }
 
   // How many items ahead a pass asks for what it will read: the last of
@@ -1154,29 +1154,27 @@ struct PhysicsWorld::Impl {
   static bool moves_child(const ColliderEntry& e) {
     return e.body && !e.trigger && e.child >= 0 && !e.body->single;
   }
-  // What a visit of a moved collider reads beyond its entry's first line:
-  // its record, its body's entry and its place on the body first; then its
+  // What a visit of a moved collider reads beyond its record and its
+  // entry's first line: its body's entry and its place on the body, its
   // transform, the line of its entry that holds its pose, and its proxy.
-  void prefetch_due(const ColliderEntry& e) const {
-    prefetch(&records[e.record], sizeof(Record));
-    // Its body's own fields are not read yet: they are still on their way.
+  static void prefetch_visit(const Record& r) {
+    const ColliderEntry& e = *r.entry;
     if (e.body && !e.trigger && e.child >= 0) {
       prefetch(e.body, offsetof(BodyEntry, compound) + sizeof(void*));
       prefetch(&e.child_pose, sizeof(btTransform));
     }
-  }
-  static void prefetch_visit(const ColliderEntry& e, const Record& r) {
-    if (r.transform) prefetch(r.transform, sizeof(Transform));
+    prefetch(r.transform, sizeof(Transform));
     prefetch(&e.desc.position, sizeof(ShapeDesc) - offsetof(ShapeDesc, position));
     if (e.proxy) detail::PlacedLines::moved(*e.proxy);
   }
   // And what those point to: the object's layer, the parent transform, the
   // proxy's shape and box and the body's transform.
-  static void prefetch_placed(const ColliderEntry& e, const Record& r) {
+  static void prefetch_placed(const Record& r) {
+    const ColliderEntry& e = *r.entry;
     // The layer lies within the object's first 64 bytes, wherever they start.
-    if (r.transform) prefetch(&r.transform->game_object(), 64);
+    prefetch(&r.transform->game_object(), 64);
     // A child's pose is worked out from its parent's.
-    if (r.transform && r.transform->parent()) prefetch(r.transform->parent(), sizeof(Transform));
+    if (r.transform->parent()) prefetch(r.transform->parent(), sizeof(Transform));
     if (e.proxy) {
       prefetch(e.proxy->getCollisionShape(), 128);
       prefetch(e.proxy->getBroadphaseHandle(), 128);
