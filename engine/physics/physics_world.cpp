@@ -148,14 +148,19 @@ static_assert(offsetof(BodyEntry, still_dt) <= 64, "the fields read of every bod
 
 // Asks for the lines of a Bullet object that a move reads and writes: its
 // pose, its broadphase handle and shape, and the update revision a new pose
-// raises; a body's box also reads its flags and type. The fields are named,
-// so the lines follow Bullet's layout and the rest is not fetched.
+// raises; a trigger-world proxy's move also reads its owner, and a body's
+// box its flags and type. The fields are named, so the lines follow
+// Bullet's layout and the rest is not fetched.
 struct PlacedLines : btCollisionObject {
   static void moved(const btCollisionObject& o) {
     engine::prefetch(&o.getWorldTransform(), sizeof(btTransform));
     engine::prefetch(&(o.*(&PlacedLines::m_broadphaseHandle)),
                      sizeof(btBroadphaseProxy*) + sizeof(btCollisionShape*));
     engine::prefetch(&(o.*(&PlacedLines::m_updateRevision)));
+  }
+  static void proxy_moved(const btCollisionObject& o) {
+    moved(o);
+    engine::prefetch(&(o.*(&PlacedLines::m_userObjectPointer)));
   }
   static void boxed(const btCollisionObject& o) {
     moved(o);
@@ -1165,7 +1170,7 @@ struct PhysicsWorld::Impl {
     }
     prefetch(r.transform, sizeof(Transform));
     prefetch(&e.desc.position, sizeof(ShapeDesc) - offsetof(ShapeDesc, position));
-    if (e.proxy) detail::PlacedLines::moved(*e.proxy);
+    if (e.proxy) detail::PlacedLines::proxy_moved(*e.proxy);
   }
   // And what those point to: the object's layer, the parent transform, the
   // proxy's shape and box and the body's transform.
