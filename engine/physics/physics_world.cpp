@@ -558,17 +558,14 @@ struct PhysicsWorld::Impl {
   }
 
   // pair_reportable as the trigger pass asks it, on the two proxies' kin:
-  // the entries are read only while some pair is told to ignore another.
-  bool kin_reportable(const TriggerProxy& pa, const TriggerProxy& pb) const {
-    const Kin& a = pa.kin;
-    const Kin& b = pb.kin;
-    if (pa.owner == pb.owner || a.transform == b.transform) return false;
+  // the entries are not read unless some pair is told to ignore another.
+  bool kin_reportable(const Kin& a, const Kin& b, const ColliderEntry& ea,
+                      const ColliderEntry& eb) const {
+    if (&ea == &eb || a.transform == b.transform) return false;
     if (a.body && a.body == b.body) return false;
     if (related(a, b)) return false;
     if (!layers_collide(a.layer, b.layer)) return false;
-    if (ignore_count.empty()) return true;
-    return !is_ignored(*static_cast<const ColliderEntry*>(pa.owner)->collider,
-                       *static_cast<const ColliderEntry*>(pb.owner)->collider);
+    return ignore_count.empty() || !is_ignored(*ea.collider, *eb.collider);
   }
 
   // lineage() of two transforms: one stands above the other only from a
@@ -1513,36 +1510,82 @@ struct PhysicsWorld::Impl {
 
   static void remember_overlap(std::uint64_t& word, const TriggerProxy& oa, const TriggerProxy& ob,
                                bool hit) {
-    word = kKnown | (hit ? kMet : 0) | revisions(oa, ob);
+    word = known(revisions(oa, ob), hit);
   }
+
+  static std::uint64_t known(std::uint64_t revisions, bool hit) {
+    return kKnown | (hit ? kMet : 0) | revisions;
+  }
+
+  // The pairs of this pass left to be judged on their shapes, each with its
+  // place in the pass's list and its proxies' counts of moves; kept for its
+  // storage.
+  struct Judged {
+    detail::TriggerBroadphase::Pair* pair;
+    std::size_t at;
+    std::uint64_t revisions;
+  };
+  std::vector<Judged> judged;
+  static constexpr std::size_t kJudgedAhead = 4;
 
   // The broadphase's pairs come sorted by key, side a the lower id, and each
   // has a trigger on one side; every side is in the world, so none is parked.
   void trigger_pass(std::vector<TriggerPair>& now) {
     now.clear();
+    judged.clear();
     trigger_broadphase.each_pair([&](detail::TriggerBroadphase::Pair& p) {
       const TriggerProxy& pa = *p.a;
       const TriggerProxy& pb = *p.b;
       // A still pair is settled on the counts of moves, which share a line
       // with what the broadphase read of each proxy. Otherwise the proxies
       // hold each shape's box (a contact margin wider), which settles most
-      // pairs (the broadphase keeps those whose widened leaves meet) before
-      // the entries and shapes are fetched from memory. A pair that may not
-      // report (one hierarchy, ignored, layers apart) gets no shape test.
+      // pairs (the broadphase keeps those whose widened leaves meet); the
+      // rest take their place in the list, with what their objects hear
+      // while those lines are at hand, and are judged below.
       bool in = false;
-      if (!recall_overlap(p.word, pa, pb, in)) {
-        in = TestAabbAgainstAabb2(pa.m_aabbMin, pa.m_aabbMax, pb.m_aabbMin, pb.m_aabbMax) &&
-             kin_reportable(pa, pb) &&
-             shapes_overlap(pa, pb, *static_cast<ColliderEntry*>(pa.owner),
-                            *static_cast<ColliderEntry*>(pb.owner));
-        remember_overlap(p.word, pa, pb, in);
+      if (recall_overlap(p.word, pa, pb, in)) {
+        if (in) now.push_back({p.key, owner_of(pa), owner_of(pb), pair_heard(p)});
+      } else if (TestAabbAgainstAabb2(pa.m_aabbMin, pa.m_aabbMax, pb.m_aabbMin, pb.m_aabbMax)) {
+        judged.push_back({&p, now.size(), revisions(pa, pb)});
+        now.push_back({p.key, owner_of(pa), owner_of(pb), pair_heard(p)});
+      } else {
+        remember_overlap(p.word, pa, pb, false);
       }
-      if (in)
-        now.push_back({p.key, static_cast<ColliderEntry*>(pa.owner),
-                       static_cast<ColliderEntry*>(pb.owner),
-                       static_cast<std::uint16_t>(trigger_heard(p.a) | trigger_heard(p.b))});
     });
+    // In key order, as they stand in the list, with what a pair a few on
+    // reads asked for ahead: the third line of its proxies and its entries'
+    // shapes, scattered in memory. A pair that may not report (one
+    // hierarchy, ignored, layers apart) gets no shape test.
+    bool dropped = false;
+    const std::size_t ahead = prefetch_bound(judged.size());
+    for (std::size_t i = 0, n = judged.size(); i < n; ++i) {
+      if (i + kJudgedAhead < ahead) {
+        const Judged& next = judged[i + kJudgedAhead];
+        prefetch(&next.pair->a->shape_min, 64);
+        prefetch(&next.pair->b->shape_min, 64);
+        prefetch(&now[next.at].a->desc, 128);
+        prefetch(&now[next.at].b->desc, 128);
+      }
+      detail::TriggerBroadphase::Pair& p = *judged[i].pair;
+      TriggerPair& t = now[judged[i].at];
+      const bool in =
+          kin_reportable(p.a->kin, p.b->kin, *t.a, *t.b) && shapes_overlap(*p.a, *p.b, *t.a, *t.b);
+      p.word = known(judged[i].revisions, in);
+      if (!in) {
+        t.a = nullptr;
+        dropped = true;
+      }
+    }
+    if (dropped) std::erase_if(now, [](const TriggerPair& t) { return !t.a; });
     heard_at_pass = owner.world_.structure_version();
+  }
+
+  static ColliderEntry* owner_of(const TriggerProxy& p) {
+    return static_cast<ColliderEntry*>(p.owner);
+  }
+
+  std::uint16_t pair_heard(const detail::TriggerBroadphase::Pair& p) const {
+    return static_cast<std::uint16_t>(trigger_heard(p.a) | trigger_heard(p.b));
   }
 
   // Which reports the object of a proxy's collider takes, kept in the

@@ -292,6 +292,38 @@ TEST_F(Triggers, ACrowdOfPairsStaysInRegistrationOrder) {
   }
 }
 
+// Turned boxes walking in step with a small sensor each, hundreds of pairs
+// judged afresh every step: the sensor in every other pair sits inside its
+// box, the rest just off a corner, inside the box's bounds but clear of the
+// box itself. Only the pairs that meet are heard, pair by pair in
+// registration order, and the others never enter.
+TEST_F(Triggers, AWalkingCrowdIsHeardOnlyWhereTheShapesMeet) {
+  constexpr int kPairs = 200;
+  const engine::Quat turn = engine::Quat::euler(0, 45, 0);
+  std::vector<std::string> heard, expected;
+  std::vector<ContactRecorder*> volumes;
+  for (int i = 0; i < kPairs; ++i) {
+    const Vec3 at{5.0f * i, 1, 0};
+    engine::GameObject* volume = box("V" + std::to_string(i), at, {2, 2, 2}, true);
+    volume->transform().set_rotation(turn);
+    volume->add<Mover>()->velocity = {0, 0, 1};
+    volume->add<StayOrder>()->heard = &heard;
+    volumes.push_back(volume->add<ContactRecorder>());
+    const Vec3 off = i % 2 == 0 ? Vec3(0.3f, 0, 0.3f) : Vec3(1.2f, 0, 1.2f);
+    sphere("S" + std::to_string(i), at + off, 0.2f, true)->add<Mover>()->velocity = {0, 0, 1};
+    if (i % 2 == 0) expected.push_back("V" + std::to_string(i) + "/S" + std::to_string(i));
+  }
+  steps(1);
+  heard.clear();
+  steps(1);
+  EXPECT_EQ(heard, expected);
+  heard.clear();
+  steps(1);
+  EXPECT_EQ(heard, expected);
+  for (int i = 0; i < kPairs; ++i)
+    EXPECT_EQ(volumes[i]->count("enter:S" + std::to_string(i)), i % 2 == 0 ? 1 : 0) << i;
+}
+
 // Posts switched off from the middle of the registration list, some for a
 // round and some off and straight back on within the frame, while all of
 // them move in and out of their sensors: each one on is found where it now
